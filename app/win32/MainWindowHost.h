@@ -1,0 +1,41 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "app/Project1.h"
+#include "app/win32/TrayIcon.h"
+
+namespace hushpane::win32 {
+
+// The real main window around TForm1: creates it, sits in the notification area, runs the
+// program's message loop and routes window events to the form's handlers.
+class MainWindowHost : public ApplicationHost {
+public:
+    explicit MainWindowHost(HINSTANCE instance) : instance_(instance) {}
+    ~MainWindowHost() override;
+    MainWindowHost(const MainWindowHost&) = delete;
+    MainWindowHost& operator=(const MainWindowHost&) = delete;
+
+    WindowHandle CreateMainWindow(TForm1& form) override;
+    void ShowMainWindow() override;
+    void RunMessageLoop() override;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void HandleTrayEvent(UINT mouseEvent);
+    void MinimizeToTray();
+    void Restore();
+    void ShowTrayMenu();
+
+    HINSTANCE instance_;
+    HWND window_ = nullptr;
+    HICON icon_ = nullptr;
+    TForm1* form_ = nullptr;
+    std::unique_ptr<TrayIcon> trayIcon_;
+    bool activatedOnce_ = false;
+};
+
+}  // namespace hushpane::win32

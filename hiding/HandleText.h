@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Types.h"
+
+namespace hushpane {
+
+// Hidden windows are listed as the handle's 32-bit value in unsigned decimal.
+std::string WindowHandleToText(WindowHandle window);
+
+// Reads such a text back into a handle the way Windows' LongToHandle does: the 32-bit
+// value is sign-extended to the pointer width, which is how 64-bit Windows hands out
+// handles. A text that is not a 32-bit unsigned number gives kNoWindow.
+WindowHandle WindowHandleFromText(const std::string& text);
+
+}  // namespace hushpane

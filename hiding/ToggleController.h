@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "hiding/ToggleActions.h"
+#include "platform/Types.h"
+#include "settings/Settings.h"
+
+namespace hushpane {
+
+// The message number the input-hook library posts for every press it sees.
+inline constexpr std::uint32_t HookNotifyMessage = 2008;
+
+// Turns each notification of the input-hook library into one press: a hide press while the
+// screen shows, a show press once it has been cleared.
+class ToggleController {
+public:
+    ToggleController(const Settings& settings, ToggleActions& actions)
+        : settings_(settings), actions_(actions) {}
+
+    // Sees every message a loop of ours takes from the queue, before it is dispatched.
+    void HandleQueuedMessage(const QueuedMessage& message);
+
+    bool NextToggleHides() const { return NextToggleHides_ != 0; }
+
+private:
+    bool IsPress(const QueuedMessage& message) const;
+    void RunPress();
+
+    const Settings& settings_;
+    ToggleActions& actions_;
+    std::int32_t NextToggleHides_ = 1;
+    // A press can open a message box whose loop brings us further notifications; those wait
+    // here until the press has finished, so presses never run inside each other.
+    bool pressRunning_ = false;
+    std::deque<QueuedMessage> heldDuringPress_;
+};
+
+}  // namespace hushpane

@@ -1,0 +1,24 @@
+#include "hook/HookBinding.h"
+
+namespace hushpane {
+
+HookBinding::Result HookBinding::Bind(WindowHandle window) {
+    if (!library_.Load(kHookLibraryFileName)) return Result::LibraryMissing;
+    if (!library_.ResolveExport(kSetHookExportName)) {
+        library_.Free();
+        return Result::ExportMissing;
+    }
+    library_.SetHook(window, 1);
+    bound_ = true;
+    return Result::Bound;
+}
+
+void HookBinding::Unbind() {
+    if (!bound_) return;
+    // The library joins its own thread before SetHook returns, so freeing it is safe.
+    library_.SetHook(kNoWindow, 0);
+    library_.Free();
+    bound_ = false;
+}
+
+}  // namespace hushpane

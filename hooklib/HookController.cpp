@@ -1,0 +1,35 @@
+#include "hooklib/HookController.h"
+
+#include "hooklib/ExclusiveLock.h"
+#include "hooklib/HookThread.h"
+#include "hooklib/NotifyTarget.h"
+
+namespace hushpane::hooklib {
+
+namespace {
+
+// Guards starting and stopping only; the hook procedures never take it, so holding it while
+// waiting for the hook thread cannot deadlock.
+SRWLOCK g_lock = SRWLOCK_INIT;
+HookThread g_hookThread;
+
+}  // namespace
+
+bool EnableHook(HWND target) {
+    const ExclusiveLock lock(g_lock);
+    // Set first, so the very first events after the hooks go in are reported.
+    SetNotifyTarget(target);
+    if (g_hookThread.Start()) {
+        return true;
+    }
+    SetNotifyTarget(nullptr);
+    return false;
+}
+
+bool DisableHook() {
+    const ExclusiveLock lock(g_lock);
+    SetNotifyTarget(nullptr);
+    return g_hookThread.Stop();
+}
+
+}  // namespace hushpane::hooklib

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// What HushpaneEng.dll tells its target window. Shared with the program, so it stays free of
+// windows.h.
+namespace hushpane::hooklib {
+
+// Posted to the target window once per reported input event.
+inline constexpr std::uint32_t kHookNotifyMessage = 2008;
+
+// WPARAM of a middle-button press (its LPARAM is 0). Never collides with a key report, whose
+// WPARAM is a modifier code below.
+inline constexpr std::uintptr_t kMiddleButtonCode = 208;
+
+// WPARAM of a key press: the Alt and Ctrl keys held when it went down, as bit flags. Shift is
+// left out because the program's hotkeys are combinations of Alt and Ctrl only.
+inline constexpr std::uintptr_t kModifierNone = 0;
+inline constexpr std::uintptr_t kModifierAlt = 1;
+inline constexpr std::uintptr_t kModifierCtrl = 2;
+
+}  // namespace hushpane::hooklib

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <windows.h>
+
+#include "hooklib/UniqueHandle.h"
+
+namespace hushpane::hooklib {
+
+// The thread that owns the low-level hooks. Windows calls a low-level hook on the thread that
+// installed it, from that thread's message loop, so a thread of our own keeps typing responsive
+// however busy the program's threads are.
+class HookThread {
+public:
+    HookThread() = default;
+    HookThread(const HookThread&) = delete;
+    HookThread& operator=(const HookThread&) = delete;
+
+    // Returns once the hooks are installed (true) or have failed to install (false).
+    bool Start();
+
+    // Removes the hooks and joins the thread. False only if the thread could not be told to
+    // stop; it then keeps running, and keeps the DLL loaded, until the process ends.
+    bool Stop();
+
+    bool IsRunning() const { return static_cast<bool>(thread_); }
+
+private:
+    UniqueKernelHandle thread_;
+    DWORD threadId_ = 0;
+};
+
+}  // namespace hushpane::hooklib

@@ -1,0 +1,85 @@
+#include "hooklib/InputClassifier.h"
+
+#include "hooklib/HookProtocol.h"
+
+namespace hushpane::hooklib {
+
+namespace {
+
+bool IsKeyDownMessage(std::uint32_t message) {
+    return message == kKeyDownMessage || message == kSysKeyDownMessage;
+}
+
+bool IsKeyUpMessage(std::uint32_t message) {
+    return message == kKeyUpMessage || message == kSysKeyUpMessage;
+}
+
+// Asked of the system rather than tracked here, so a modifier whose key-up we never saw
+// (another desktop had the input, a hook before ours dropped it) stops counting by itself.
+// Inside the hook the system has not yet counted the key being pressed, so pressing Ctrl
+// reports Ctrl with no modifiers. The generic codes are asked because the sided ones are not
+// reliable for injected input (Wine files a right Ctrl sent without the extended flag as left).
+std::uintptr_t HeldModifiers(const SystemKeyState& system) {
+    std::uintptr_t modifiers = kModifierNone;
+    if (system.IsKeyDown(kVkMenu)) {
+        modifiers |= kModifierAlt;
+    }
+    if (system.IsKeyDown(kVkControl)) {
+        modifiers |= kModifierCtrl;
+    }
+    return modifiers;
+}
+
+}  // namespace
+
+std::uint32_t NormaliseVirtualKey(std::uint32_t virtualKey) {
+    switch (virtualKey) {
+        case kVkLeftShift:
+        case kVkRightShift:
+            return kVkShift;
+        case kVkLeftControl:
+        case kVkRightControl:
+            return kVkControl;
+        case kVkLeftMenu:
+        case kVkRightMenu:
+            return kVkMenu;
+        default:
+            return virtualKey;
+    }
+}
+
+std::optional<Notification> InputClassifier::OnKey(std::uint32_t message, std::uint32_t virtualKey,
+                                                   const SystemKeyState& system) {
+    if (virtualKey >= kVirtualKeyCount) {
+        return std::nullopt;
+    }
+    if (IsKeyUpMessage(message)) {
+        down_.reset(virtualKey);
+        return std::nullopt;
+    }
+    if (!IsKeyDownMessage(message)) {
+        return std::nullopt;
+    }
+
+    // The set is kept per physical key (left and right Ctrl apart), so letting go of one side
+    // does not make the other side's auto-repeat look like a new press. A down for a key we
+    // think is held is still a new press when the system says the key was up before it: we
+    // missed its key-up, and that must not swallow this press. The system is only asked when
+    // our set says "held", which keeps the common path to a bit test.
+    const std::uint32_t reported = NormaliseVirtualKey(virtualKey);
+    const bool repeat = down_.test(virtualKey) && system.IsKeyDown(reported);
+    down_.set(virtualKey);
+    if (repeat) {
+        return std::nullopt;
+    }
+    return Notification{HeldModifiers(system), static_cast<std::intptr_t>(reported)};
+}
+
+std::optional<Notification> ClassifyMouse(std::uint32_t message) {
+    if (message != kMiddleButtonDownMessage) {
+        return std::nullopt;
+    }
+    return Notification{kMiddleButtonCode, 0};
+}
+
+}  // namespace hushpane::hooklib

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <optional>
+
+#include "hooklib/InputCodes.h"
+
+namespace hushpane::hooklib {
+
+// The WPARAM/LPARAM pair of one notification to the target window.
+struct Notification {
+    std::uintptr_t wParam = 0;
+    std::intptr_t lParam = 0;
+
+    bool operator==(const Notification&) const = default;
+};
+
+// The system's own view of which keys are down, as GetAsyncKeyState gives it. Inside a
+// low-level hook it does not yet include the event being hooked.
+class SystemKeyState {
+public:
+    virtual ~SystemKeyState() = default;
+    virtual bool IsKeyDown(std::uint32_t virtualKey) const = 0;
+};
+
+// Decides which keyboard events become notifications. It keeps a set of the keys it has seen go
+// down, so each press is reported once however long the key auto-repeats. Not thread-safe: only
+// the hook thread uses it.
+class InputClassifier {
+public:
+    // message is WM_KEYDOWN/WM_SYSKEYDOWN/WM_KEYUP/WM_SYSKEYUP; virtualKey is as the hook saw it.
+    std::optional<Notification> OnKey(std::uint32_t message, std::uint32_t virtualKey,
+                                      const SystemKeyState& system);
+
+    // Forgets every key seen down, for a fresh hook session.
+    void Reset() { down_.reset(); }
+
+private:
+    std::bitset<kVirtualKeyCount> down_;
+};
+
+// Decides whether a low-level mouse message becomes a notification: only a middle-button press.
+std::optional<Notification> ClassifyMouse(std::uint32_t message);
+
+// Left and right modifier keys become the one code a window's WM_KEYDOWN carries for them.
+std::uint32_t NormaliseVirtualKey(std::uint32_t virtualKey);
+
+}  // namespace hushpane::hooklib

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace hushpane {
+
+// Modal message boxes. Texts are UTF-8 and are shown through the wide calls, so Chinese
+// reads correctly whatever the system's ANSI code page is.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+
+    // The plain box: the text, no icon, one OK button.
+    virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
+    // The error box: stop icon, one OK button.
+    virtual void ShowError(const std::string& text, const std::string& caption) = 0;
+};
+
+}  // namespace hushpane

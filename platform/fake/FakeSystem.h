@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/HookLibrary.h"
+#include "platform/Kernel.h"
+#include "platform/MessageBoxes.h"
+#include "platform/fake/CallLog.h"
+
+namespace hushpane::fake {
+
+class FakeKernel : public Kernel {
+public:
+    bool mutexExists = false;
+    std::string executablePath = "C:\\Program Files\\Hushpane\\Hushpane.exe";
+
+    bool CreateSingleInstanceMutex(const char* /*name*/) override {
+        if (mutexExists) return false;
+        mutexExists = true;
+        return true;
+    }
+    std::string ExecutablePath() override { return executablePath; }
+};
+
+class FakeMessageBoxes : public MessageBoxes {
+public:
+    struct Box {
+        std::string text;
+        std::string caption;
+        bool error;
+    };
+    explicit FakeMessageBoxes(CallLog& log) : log_(log) {}
+    std::vector<Box> shown;
+    // Runs while the box is open, as the box's own message loop would.
+    std::function<void()> whileOpen;
+
+    void ShowMessage(const std::string& text, const std::string& caption) override {
+        Show({text, caption, false});
+    }
+    void ShowError(const std::string& text, const std::string& caption) override {
+        Show({text, caption, true});
+    }
+
+private:
+    void Show(Box box) {
+        log_.Add("box " + box.text);
+        shown.push_back(std::move(box));
+        if (whileOpen) whileOpen();
+    }
+    CallLog& log_;
+};
+
+class FakeHookLibrary : public HookLibrary {
+public:
+    explicit FakeHookLibrary(CallLog& log) : log_(log) {}
+    bool libraryPresent = true;
+    bool exportPresent = true;
+
+    bool Load(const char* fileName) override {
+        log_.Add(std::string("LoadLibrary ") + fileName);
+        return libraryPresent;
+    }
+    bool ResolveExport(const char* exportName) override {
+        log_.Add(std::string("GetProcAddress ") + exportName);
+        return exportPresent;
+    }
+    void SetHook(WindowHandle window, std::int32_t enable) override {
+        log_.Add("SetHook " + std::to_string(window) + " " + std::to_string(enable));
+    }
+    void Free() override { log_.Add("FreeLibrary"); }
+
+private:
+    CallLog& log_;
+};
+
+}  // namespace hushpane::fake

@@ -1,0 +1,71 @@
+#include "platform/fake/FakeWindowManager.h"
+
+#include <algorithm>
+
+namespace hushpane::fake {
+
+FakeWindow& FakeWindowManager::Add(FakeWindow window) {
+    windows_.push_back(std::move(window));
+    return windows_.back();
+}
+
+void FakeWindowManager::Destroy(WindowHandle handle) {
+    std::erase_if(windows_, [handle](const FakeWindow& w) { return w.handle == handle; });
+}
+
+FakeWindow* FakeWindowManager::Find(WindowHandle handle) {
+    auto it = std::find_if(windows_.begin(), windows_.end(),
+                           [handle](const FakeWindow& w) { return w.handle == handle; });
+    return it == windows_.end() ? nullptr : &*it;
+}
+
+void FakeWindowManager::EnumerateTopLevelWindows(
+    const std::function<void(WindowHandle)>& visit) {
+    std::vector<WindowHandle> topLevel;
+    for (const FakeWindow& w : windows_) {
+        if (w.parent == kNoWindow) topLevel.push_back(w.handle);
+    }
+    for (WindowHandle handle : topLevel) visit(handle);
+}
+
+bool FakeWindowManager::IsWindow(WindowHandle window) { return Find(window) != nullptr; }
+
+bool FakeWindowManager::IsWindowVisible(WindowHandle window) { return Visible(window); }
+
+std::string FakeWindowManager::GetWindowTextAnsi(WindowHandle window, int bufferSize) {
+    const FakeWindow* w = Find(window);
+    if (!w || bufferSize <= 0) return {};
+    return w->title.substr(0, static_cast<std::size_t>(bufferSize - 1));
+}
+
+void FakeWindowManager::ShowWindow(WindowHandle window, ShowCommand command) {
+    const bool show = command == ShowCommand::Show;
+    log_.Add((show ? "show " : "hide ") + std::to_string(window));
+    if (FakeWindow* w = Find(window)) w->visible = show;
+}
+
+WindowHandle FakeWindowManager::FindTopLevelWindow(const char* className) {
+    return FindChildWindow(kNoWindow, className);
+}
+
+WindowHandle FakeWindowManager::FindChildWindow(WindowHandle parent, const char* className) {
+    for (const FakeWindow& w : windows_) {
+        if (w.parent == parent && w.className == className) return w.handle;
+    }
+    return kNoWindow;
+}
+
+std::uint32_t FakeWindowManager::GetWindowProcessId(WindowHandle window) {
+    const FakeWindow* w = Find(window);
+    return w ? w->processId : 0;
+}
+
+std::intptr_t FakeWindowManager::SendWindowMessage(WindowHandle window, std::uint32_t message,
+                                             std::uintptr_t wParam, std::intptr_t lParam) {
+    log_.Add("send " + std::to_string(message) + " to " + std::to_string(window));
+    sent.push_back({window, message, wParam, lParam});
+    auto reply = replies.find(message);
+    return reply == replies.end() ? 0 : reply->second;
+}
+
+}  // namespace hushpane::fake

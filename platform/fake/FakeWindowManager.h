@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/WindowManager.h"
+#include "platform/fake/CallLog.h"
+
+namespace hushpane::fake {
+
+struct FakeWindow {
+    WindowHandle handle = kNoWindow;
+    std::string title;
+    bool visible = true;
+    std::string className;
+    WindowHandle parent = kNoWindow;
+    std::uint32_t processId = 1;
+};
+
+// A desktop of windows in enumeration order. Destroyed windows stay out of the table.
+class FakeWindowManager : public WindowManager {
+public:
+    explicit FakeWindowManager(CallLog& log) : log_(log) {}
+
+    FakeWindow& Add(FakeWindow window);
+    void Destroy(WindowHandle handle);
+    FakeWindow* Find(WindowHandle handle);
+    bool Visible(WindowHandle handle) { return Find(handle) && Find(handle)->visible; }
+    // Messages sent, in order.
+    struct Sent {
+        WindowHandle window;
+        std::uint32_t message;
+        std::uintptr_t wParam;
+        std::intptr_t lParam;
+    };
+    std::vector<Sent> sent;
+    // What SendMessage answers, by message number; 0 otherwise.
+    std::map<std::uint32_t, std::intptr_t> replies;
+
+    void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) override;
+    bool IsWindow(WindowHandle window) override;
+    bool IsWindowVisible(WindowHandle window) override;
+    std::string GetWindowTextAnsi(WindowHandle window, int bufferSize) override;
+    void ShowWindow(WindowHandle window, ShowCommand command) override;
+    WindowHandle FindTopLevelWindow(const char* className) override;
+    WindowHandle FindChildWindow(WindowHandle parent, const char* className) override;
+    std::uint32_t GetWindowProcessId(WindowHandle window) override;
+    std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                              std::intptr_t lParam) override;
+
+private:
+    CallLog& log_;
+    std::vector<FakeWindow> windows_;
+};
+
+}  // namespace hushpane::fake

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <windows.h>
+
+#include "hooklib/SetHookExport.h"
+#include "platform/HookLibrary.h"
+
+namespace hushpane::win32 {
+
+class Win32HookLibrary : public HookLibrary {
+public:
+    bool Load(const char* fileName) override;
+    bool ResolveExport(const char* exportName) override;
+    void SetHook(WindowHandle window, std::int32_t enable) override;
+    void Free() override;
+
+private:
+    HMODULE module_ = nullptr;
+    hooklib::SetHookFunction setHook_ = nullptr;
+};
+
+}  // namespace hushpane::win32

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/MessageBoxes.h"
+
+namespace hushpane::win32 {
+
+class Win32MessageBoxes : public MessageBoxes {
+public:
+    void ShowMessage(const std::string& text, const std::string& caption) override;
+    void ShowError(const std::string& text, const std::string& caption) override;
+
+    // True while one of our boxes runs its modal loop. Messages that loop dispatches to the
+    // main window must still reach the program's message event, as in our own loop.
+    static bool IsOwnBoxOpen();
+};
+
+}  // namespace hushpane::win32

@@ -1,0 +1,60 @@
+#include "platform/win32/Win32WindowManager.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace hushpane::win32 {
+namespace {
+
+HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+WindowHandle FromHwnd(HWND window) { return reinterpret_cast<WindowHandle>(window); }
+
+BOOL CALLBACK VisitWindow(HWND window, LPARAM visit) {
+    (*reinterpret_cast<const std::function<void(WindowHandle)>*>(visit))(FromHwnd(window));
+    return TRUE;
+}
+
+}  // namespace
+
+void Win32WindowManager::EnumerateTopLevelWindows(
+    const std::function<void(WindowHandle)>& visit) {
+    EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&visit));
+}
+
+bool Win32WindowManager::IsWindow(WindowHandle window) { return ::IsWindow(ToHwnd(window)); }
+
+bool Win32WindowManager::IsWindowVisible(WindowHandle window) {
+    return ::IsWindowVisible(ToHwnd(window));
+}
+
+std::string Win32WindowManager::GetWindowTextAnsi(WindowHandle window, int bufferSize) {
+    std::vector<char> buffer(static_cast<std::size_t>(bufferSize) + 1, '\0');
+    const int length = GetWindowTextA(ToHwnd(window), buffer.data(), bufferSize);
+    return std::string(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+void Win32WindowManager::ShowWindow(WindowHandle window, ShowCommand command) {
+    ::ShowWindow(ToHwnd(window), command == ShowCommand::Show ? SW_SHOW : SW_HIDE);
+}
+
+WindowHandle Win32WindowManager::FindTopLevelWindow(const char* className) {
+    return FromHwnd(FindWindowA(className, nullptr));
+}
+
+WindowHandle Win32WindowManager::FindChildWindow(WindowHandle parent, const char* className) {
+    return FromHwnd(FindWindowExA(ToHwnd(parent), nullptr, className, nullptr));
+}
+
+std::uint32_t Win32WindowManager::GetWindowProcessId(WindowHandle window) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(ToHwnd(window), &processId);
+    return processId;
+}
+
+std::intptr_t Win32WindowManager::SendWindowMessage(WindowHandle window, std::uint32_t message,
+                                              std::uintptr_t wParam, std::intptr_t lParam) {
+    return SendMessageA(ToHwnd(window), message, wParam, lParam);
+}
+
+}  // namespace hushpane::win32

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "hooklib/HookProtocol.h"
+#include "hooklib/InputClassifier.h"
+#include "hooklib/InputCodes.h"
+
+namespace hushpane::hooklib {
+
+// So a failed expectation prints the pair instead of raw bytes.
+void PrintTo(const Notification& notification, std::ostream* out) {
+    *out << "(" << notification.wParam << ", 0x" << std::hex << notification.lParam << std::dec
+         << ")";
+}
+
+namespace {
+
+constexpr std::uint32_t kVkEscape = 0x1B;
+constexpr std::uint32_t kVkF1 = 0x70;
+constexpr std::uint32_t kVkA = 0x41;
+
+// Answers exactly the keys a step lists, nothing derived: a classifier that asks for a sided
+// code where the generic one is listed gets "up", as it would for injected input under Wine.
+class ListedKeys final : public SystemKeyState {
+public:
+    explicit ListedKeys(const std::set<std::uint32_t>& down) : down_(down) {}
+    bool IsKeyDown(std::uint32_t virtualKey) const override { return down_.contains(virtualKey); }
+
+private:
+    const std::set<std::uint32_t>& down_;
+};
+
+struct Step {
+    std::uint32_t message;
+    std::uint32_t virtualKey;
+    // Keys the system reads as down while this event is hooked (it has not counted this one).
+    std::set<std::uint32_t> systemDown;
+    std::optional<Notification> expected;
+};
+
+Step Down(std::uint32_t vk, std::set<std::uint32_t> systemDown,
+          std::optional<Notification> expected) {
+    return {kKeyDownMessage, vk, std::move(systemDown), expected};
+}
+Step SysDown(std::uint32_t vk, std::set<std::uint32_t> systemDown,
+             std::optional<Notification> expected) {
+    return {kSysKeyDownMessage, vk, std::move(systemDown), expected};
+}
+Step Up(std::uint32_t vk) { return {kKeyUpMessage, vk, {}, std::nullopt}; }
+Step SysUp(std::uint32_t vk) { return {kSysKeyUpMessage, vk, {}, std::nullopt}; }
+
+Notification Key(std::uintptr_t modifiers, std::uint32_t vk) {
+    return {modifiers, static_cast<std::intptr_t>(vk)};
+}
+constexpr std::nullopt_t kNothing = std::nullopt;
+
+struct KeyScenario {
+    std::string name;
+    std::vector<Step> steps;
+};
+
+std::vector<KeyScenario> KeyScenarios() {
+    const std::uintptr_t none = kModifierNone;
+    const std::uintptr_t alt = kModifierAlt;
+    const std::uintptr_t ctrl = kModifierCtrl;
+    const std::uintptr_t ctrlAlt = kModifierCtrl | kModifierAlt;
+    return {
+        {"PlainEscape", {Down(kVkEscape, {}, Key(none, kVkEscape)), Up(kVkEscape)}},
+        {"AutoRepeatReportedOnce",
+         {Down(kVkA, {}, Key(none, kVkA)), Down(kVkA, {kVkA}, kNothing),
+          Down(kVkA, {kVkA}, kNothing), Up(kVkA)}},
+        {"PressAfterReleaseReportedAgain",
+         {Down(kVkA, {}, Key(none, kVkA)), Up(kVkA), Down(kVkA, {}, Key(none, kVkA))}},
+        // The key-up happened where we could not see it; the system knows the key was up.
+        {"MissedKeyUpDoesNotEatNextPress",
+         {Down(kVkEscape, {}, Key(none, kVkEscape)), Down(kVkEscape, {}, Key(none, kVkEscape))}},
+        // A key already held when the hooks went in shows up first as an auto-repeat.
+        {"KeyHeldBeforeHookingReportedOnce",
+         {Down(kVkA, {kVkA}, Key(none, kVkA)), Down(kVkA, {kVkA}, kNothing)}},
+        {"CtrlAltF1",
+         {Down(kVkLeftControl, {}, Key(none, kVkControl)),
+          Down(kVkLeftMenu, {kVkControl}, Key(ctrl, kVkMenu)),
+          Down(kVkF1, {kVkControl, kVkMenu}, Key(ctrlAlt, kVkF1))}},
+        {"AltHeldUsesSysKeyDown",
+         {SysDown(kVkLeftMenu, {}, Key(none, kVkMenu)),
+          SysDown(kVkA, {kVkMenu}, Key(alt, kVkA)), SysUp(kVkA),
+          SysDown(kVkA, {kVkMenu}, Key(alt, kVkA))}},
+        {"ShiftIsNotAModifierCode",
+         {Down(kVkLeftShift, {}, Key(none, kVkShift)),
+          Down(kVkA, {kVkShift, kVkLeftShift}, Key(none, kVkA))}},
+        // Modifiers come from the system, so a Ctrl released unseen stops counting.
+        {"ModifiersFollowTheSystemNotOurMemory",
+         {Down(kVkLeftControl, {}, Key(none, kVkControl)),
+          Down(kVkEscape, {}, Key(none, kVkEscape))}},
+        {"RightModifiersNormalised",
+         {Down(kVkRightControl, {}, Key(none, kVkControl)),
+          Down(kVkRightMenu, {kVkControl}, Key(ctrl, kVkMenu)),
+          Down(kVkRightShift, {kVkControl, kVkMenu}, Key(ctrlAlt, kVkShift))}},
+        {"GenericModifierCodesPassThrough",
+         {Down(kVkControl, {}, Key(none, kVkControl)),
+          Down(kVkMenu, {kVkControl}, Key(ctrl, kVkMenu))}},
+        // The system only knows the generic code for a modifier (Wine, injected right Ctrl):
+        // the repeat must still be recognised.
+        {"SidedModifierRepeatCheckedAgainstGenericCode",
+         {Down(kVkRightControl, {}, Key(none, kVkControl)),
+          Down(kVkRightControl, {kVkControl}, kNothing)}},
+        // Left and right are separate keys: one side's release must not turn the other side's
+        // auto-repeat into new presses.
+        {"OtherSideOfModifierIsItsOwnKey",
+         {Down(kVkLeftControl, {}, Key(none, kVkControl)),
+          Down(kVkRightControl, {kVkControl}, Key(ctrl, kVkControl)), Up(kVkLeftControl),
+          Down(kVkRightControl, {kVkControl}, kNothing)}},
+        {"KeyUpsReportNothing",
+         {Up(kVkEscape), SysUp(kVkF1), Up(kVkLeftControl), SysUp(kVkLeftMenu)}},
+        {"OutOfRangeKeyIgnored",
+         {Down(kVirtualKeyCount, {}, kNothing), Up(kVirtualKeyCount),
+          Down(0xFFFFFFFFu, {}, kNothing)}},
+        {"OtherMessagesIgnoredAndDoNotMarkKeysDown",
+         {{kMiddleButtonDownMessage, kVkA, {}, kNothing}, Down(kVkA, {kVkA}, Key(none, kVkA))}},
+    };
+}
+
+class KeyClassification : public testing::TestWithParam<KeyScenario> {};
+
+TEST_P(KeyClassification, ReportsEachStepAsExpected) {
+    InputClassifier classifier;
+    int index = 0;
+    for (const Step& step : GetParam().steps) {
+        SCOPED_TRACE("step " + std::to_string(index++));
+        const ListedKeys system(step.systemDown);
+        EXPECT_EQ(classifier.OnKey(step.message, step.virtualKey, system), step.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooklib, KeyClassification, testing::ValuesIn(KeyScenarios()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(HooklibClassifierReset, ForgetsHeldKeys) {
+    InputClassifier classifier;
+    const std::set<std::uint32_t> nothingDown;
+    const std::set<std::uint32_t> aDown{kVkA};
+    ASSERT_TRUE(classifier.OnKey(kKeyDownMessage, kVkA, ListedKeys(nothingDown)).has_value());
+    ASSERT_FALSE(classifier.OnKey(kKeyDownMessage, kVkA, ListedKeys(aDown)).has_value());
+
+    classifier.Reset();
+
+    EXPECT_EQ(classifier.OnKey(kKeyDownMessage, kVkA, ListedKeys(aDown)), Key(kModifierNone, kVkA));
+}
+
+struct MouseCase {
+    std::string name;
+    std::uint32_t message;
+    std::optional<Notification> expected;
+};
+
+class MouseClassification : public testing::TestWithParam<MouseCase> {};
+
+TEST_P(MouseClassification, OnlyMiddlePressReported) {
+    EXPECT_EQ(ClassifyMouse(GetParam().message), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hooklib, MouseClassification,
+    testing::Values(MouseCase{"MiddleDown", kMiddleButtonDownMessage,
+                              Notification{kMiddleButtonCode, 0}},
+                    MouseCase{"MouseMove", 0x0200, kNothing},
+                    MouseCase{"LeftDown", 0x0201, kNothing},
+                    MouseCase{"RightDown", 0x0204, kNothing},
+                    MouseCase{"MiddleUp", 0x0208, kNothing},
+                    MouseCase{"Wheel", 0x020A, kNothing},
+                    MouseCase{"XButtonDown", 0x020B, kNothing},
+                    MouseCase{"KeyDownMessage", kKeyDownMessage, kNothing}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace hushpane::hooklib

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ApplicationTitle.h"
+#include "app/Project1.h"
+#include "platform/WindowMessages.h"
+#include "platform/fake/FakePlatform.h"
+
+namespace hushpane {
+namespace {
+
+constexpr WindowHandle kMainWindow = 0x5000;
+
+// Plays the window framework: records what the entry point asks of it, and activates the
+// window when it is first shown, as Windows does.
+class FakeHost : public ApplicationHost {
+public:
+    explicit FakeHost(fake::CallLog& log) : log_(log) {}
+    TForm1* form = nullptr;
+
+    WindowHandle CreateMainWindow(TForm1& created) override {
+        log_.Add("CreateMainWindow");
+        form = &created;
+        return kMainWindow;
+    }
+    void ShowMainWindow() override {
+        log_.Add("ShowMainWindow");
+        form->FormActivate();
+    }
+    void RunMessageLoop() override {
+        log_.Add("RunMessageLoop");
+        form->FormClose();
+    }
+
+private:
+    fake::CallLog& log_;
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    fake::FakePlatform fakes;
+    FakeHost host{fakes.log};
+    TForm1 form{fakes.platform};
+
+    int Run() { return Project1(fakes.platform, host, form); }
+};
+
+TEST_F(StartupTest, NormalRunBindsFindsShowsMinimizesAndUnbindsInOrder) {
+    fakes.windows.Add({0x100, "", true, "Shell_TrayWnd"});
+    fakes.windows.Add({0x101, "", true, "TrayNotifyWnd", 0x100});
+    fakes.windows.Add({0x102, "", true, "SysPager", 0x101});
+    fakes.windows.Add({0x103, "", true, "ToolbarWindow32", 0x102});
+
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(fakes.log.calls, (std::vector<std::string>{
+                                   "CreateMainWindow",
+                                   "LoadLibrary HushpaneEng.dll",
+                                   "GetProcAddress SetHook",
+                                   "SetHook 20480 1",
+                                   "ShowMainWindow",
+                                   "send 274 to 20480",
+                                   "RunMessageLoop",
+                                   "SetHook 0 0",
+                                   "FreeLibrary",
+                               }));
+    EXPECT_EQ(fakes.windows.sent.at(0).wParam, wm::kScMinimize);
+    EXPECT_EQ(form.hidingState().TaskbarWnd, 0x100u);
+    EXPECT_EQ(form.hidingState().TrayToolbarWnd, 0x103u);
+    EXPECT_TRUE(fakes.boxes.shown.empty());
+}
+
+TEST_F(StartupTest, MissingTrayWindowsLeaveTheHandlesNull) {
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(form.hidingState().TaskbarWnd, kNoWindow);
+    EXPECT_EQ(form.hidingState().TrayToolbarWnd, kNoWindow);
+}
+
+struct FatalCase {
+    const char* name;
+    bool mutexExists;
+    bool libraryPresent;
+    bool exportPresent;
+    int exitCode;
+    const char* text;
+    const char* caption;
+    std::vector<std::string> calls;
+};
+
+TEST_F(StartupTest, FatalStartsShowTheirMessageAndEndWithTheirExitCode) {
+    const FatalCase cases[] = {
+        {"second instance", true, true, true, -1, "程序已在运行中!", "Hushpane",
+         {"box 程序已在运行中!"}},
+        {"no library", false, false, true, 1, "加载链接库.dll错误！", "Hushpane",
+         {"CreateMainWindow", "LoadLibrary HushpaneEng.dll", "box 加载链接库.dll错误！"}},
+        {"no export", false, true, false, 1, "函数入口没找到！", "Hushpane",
+         {"CreateMainWindow", "LoadLibrary HushpaneEng.dll", "GetProcAddress SetHook",
+          "FreeLibrary", "box 函数入口没找到！"}},
+    };
+    for (const FatalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::FakePlatform local;
+        local.kernel.mutexExists = c.mutexExists;
+        local.hookLibrary.libraryPresent = c.libraryPresent;
+        local.hookLibrary.exportPresent = c.exportPresent;
+        FakeHost localHost(local.log);
+        TForm1 localForm(local.platform);
+        EXPECT_EQ(Project1(local.platform, localHost, localForm), c.exitCode);
+        EXPECT_EQ(local.log.calls, c.calls);
+        ASSERT_EQ(local.boxes.shown.size(), 1u);
+        EXPECT_EQ(local.boxes.shown[0].text, c.text);
+        EXPECT_EQ(local.boxes.shown[0].caption, c.caption);
+        EXPECT_FALSE(local.boxes.shown[0].error);
+    }
+}
+
+TEST(ApplicationTitleTest, DefaultCaptionIsTheFileNameUpToItsFirstDotWithTheRestLowered) {
+    EXPECT_EQ(DefaultApplicationTitle("C:\\Tools\\Hushpane.exe"), "Hushpane");
+    EXPECT_EQ(DefaultApplicationTitle("C:\\Tools\\HUSHPANE.EXE"), "Hushpane");
+    EXPECT_EQ(DefaultApplicationTitle("C:\\My.Tools\\hushPane.v2.exe"), "hushpane");
+    EXPECT_EQ(DefaultApplicationTitle("Hushpane"), "Hushpane");
+}
+
+TEST(ApplicationTitleTest, ErrorTextGetsAFullStopWhenItsLastByteSortsAfterIt) {
+    EXPECT_EQ(ErrorBoxText("Cannot open file C:\\a\\Uenroll.dat"), "Cannot open file C:\\a\\Uenroll.dat.");
+    EXPECT_EQ(ErrorBoxText("Done."), "Done.");
+    EXPECT_EQ(ErrorBoxText("Ends in a dash -"), "Ends in a dash -");
+    EXPECT_EQ(ErrorBoxText("Really!"), "Really!");
+    EXPECT_EQ(ErrorBoxText("路径"), "路径.");
+    EXPECT_EQ(ErrorBoxText(""), "");
+}
+
+}  // namespace
+}  // namespace hushpane

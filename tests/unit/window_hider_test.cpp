@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hiding/HandleText.h"
+#include "hiding/WindowHider.h"
+#include "platform/fake/FakePlatform.h"
+
+namespace hushpane {
+namespace {
+
+constexpr WindowHandle kTaskbar = 0x10010;
+
+class WindowHiderTest : public ::testing::Test {
+protected:
+    fake::FakePlatform fakes;
+    HidingState state;
+    WindowHider hider{fakes.windows, state};
+
+    std::vector<std::string> Hidden() const { return state.HiddenWindows; }
+};
+
+struct FilterCase {
+    const char* name;
+    fake::FakeWindow window;
+    bool hiddenWhenTitledOnly;
+    bool hiddenWhenFloating;
+};
+
+TEST_F(WindowHiderTest, FiltersEachWindowByVisibilityTitleAndTaskbar) {
+    const FilterCase cases[] = {
+        {"visible titled", {0x20, "Notepad"}, true, true},
+        {"invisible titled", {0x21, "Notepad", false}, false, false},
+        {"visible untitled", {0x22, ""}, false, true},
+        {"invisible untitled", {0x23, "", false}, false, false},
+        {"desktop window", {0x24, "Program Manager"}, false, false},
+        {"other letter case", {0x25, "program manager"}, true, true},
+        {"Program Manager with more", {0x26, "Program Manager 2"}, true, true},
+        {"300-byte title", {0x27, std::string(300, 'x')}, true, true},
+        {"Program Manager cut at 254 bytes is not it", {0x28, std::string(254, ' ') + "Program Manager"},
+         true, true},
+        {"taskbar titled", {kTaskbar, "Taskbar"}, true, false},
+    };
+    for (const bool floating : {false, true}) {
+        for (const FilterCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (floating ? " (floating on)" : " (titled only)"));
+            fake::FakePlatform local;
+            HidingState localState;
+            localState.TaskbarWnd = kTaskbar;
+            WindowHider localHider(local.windows, localState);
+            local.windows.Add(c.window);
+            localHider.SetWindowsHidden(true, floating);
+            const bool expectHidden = floating ? c.hiddenWhenFloating : c.hiddenWhenTitledOnly;
+            EXPECT_EQ(localState.HiddenWindows.size(), expectHidden ? 1u : 0u);
+            EXPECT_EQ(local.windows.Visible(c.window.handle), c.window.visible && !expectHidden);
+        }
+    }
+}
+
+TEST_F(WindowHiderTest, NullTaskbarSparesNoUntitledWindow) {
+    fakes.windows.Add({0x30, ""});
+    hider.SetWindowsHidden(true, true);
+    EXPECT_EQ(Hidden(), (std::vector<std::string>{"48"}));
+}
+
+TEST_F(WindowHiderTest, ShowsExactlyTheHiddenWindowsInTheOrderTheyWereHidden) {
+    fakes.windows.Add({0x300, "First"});
+    fakes.windows.Add({0x100, "Second"});
+    fakes.windows.Add({0x200, "Invisible", false});
+    fakes.windows.Add({0x400, "Third"});
+    hider.SetWindowsHidden(true, false);
+    EXPECT_EQ(Hidden(), (std::vector<std::string>{"768", "256", "1024"}));
+
+    fakes.log.calls.clear();
+    hider.SetWindowsHidden(false, true);
+    EXPECT_EQ(fakes.log.calls, (std::vector<std::string>{"show 768", "show 256", "show 1024"}));
+    EXPECT_FALSE(fakes.windows.Visible(0x200));
+    EXPECT_TRUE(Hidden().empty());
+
+    fakes.log.calls.clear();
+    hider.SetWindowsHidden(false, false);  // an empty list changes nothing
+    EXPECT_TRUE(fakes.log.calls.empty());
+}
+
+TEST_F(WindowHiderTest, PassesOverWindowsDestroyedWhileHidden) {
+    fakes.windows.Add({0x11, "Stays"});
+    fakes.windows.Add({0x12, "Goes away"});
+    hider.SetWindowsHidden(true, false);
+    fakes.windows.Destroy(0x12);
+    fakes.log.calls.clear();
+    hider.SetWindowsHidden(false, false);
+    EXPECT_EQ(fakes.log.calls, (std::vector<std::string>{"show 17"}));
+    EXPECT_TRUE(Hidden().empty());
+}
+
+TEST_F(WindowHiderTest, TwoHidePassesInARowKeepBothPassesWindows) {
+    fakes.windows.Add({0x11, "Early"});
+    hider.SetWindowsHidden(true, false);
+    fakes.windows.Add({0x12, "Opened later"});
+    fakes.windows.Find(0x11)->visible = true;  // its program showed it again
+    hider.SetWindowsHidden(true, false);
+    EXPECT_EQ(Hidden(), (std::vector<std::string>{"17", "17", "18"}));
+    hider.SetWindowsHidden(false, false);
+    EXPECT_TRUE(fakes.windows.Visible(0x11));
+    EXPECT_TRUE(fakes.windows.Visible(0x12));
+}
+
+TEST(HandleTextTest, RoundTripsHandlesAtAndAbove2To31LikeLongToHandle) {
+    struct Case {
+        WindowHandle handle;
+        const char* text;
+    };
+    const bool wide = sizeof(WindowHandle) == 8;
+    const Case cases[] = {
+        {0x10010, "65552"},
+        {0x7FFFFFFF, "2147483647"},
+        {wide ? static_cast<WindowHandle>(0xFFFFFFFF80000000ULL) : 0x80000000u, "2147483648"},
+        {wide ? static_cast<WindowHandle>(0xFFFFFFFFFFFFFFFEULL) : 0xFFFFFFFEu, "4294967294"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(WindowHandleToText(c.handle), c.text);
+        EXPECT_EQ(WindowHandleFromText(c.text), c.handle);
+    }
+}
+
+TEST(HandleTextTest, ReadsTextsThatAreNoHandleAsNoWindow) {
+    for (const char* text : {"", "-5", "4294967296", "12a", " 12"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(WindowHandleFromText(text), kNoWindow);
+    }
+}
+
+TEST_F(WindowHiderTest, HidesAndShowsAHandleAbove2To31) {
+    const auto high = static_cast<WindowHandle>(static_cast<std::intptr_t>(INT32_MIN + 0x40));
+    fakes.windows.Add({high, "High handle"});
+    hider.SetWindowsHidden(true, false);
+    EXPECT_EQ(Hidden(), (std::vector<std::string>{"2147483712"}));
+    hider.SetWindowsHidden(false, false);
+    EXPECT_TRUE(fakes.windows.Visible(high));
+}
+
+}  // namespace
+}  // namespace hushpane

@@ -1,0 +1,248 @@
+// Drives the real HushpaneEng.dll through its export with injected input. The hooks see
+// SendInput from this process because they run on the DLL's own thread.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <initializer_list>
+#include <ostream>
+#include <vector>
+
+#include "hooklib/HookProtocol.h"
+#include "hooklib/SetHookExport.h"
+
+namespace hushpane::hooklib {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// Generous: under a loaded CI machine the hook thread may be slow to be scheduled.
+constexpr milliseconds kArrivalTimeout{2000};
+// How long to keep listening after the expected notifications, to catch extra ones.
+constexpr milliseconds kQuietPeriod{300};
+
+constexpr WORD kVkEscape = VK_ESCAPE;
+constexpr WORD kVkA = 'A';
+
+struct Report {
+    std::uintptr_t wParam;
+    std::intptr_t lParam;
+    bool operator==(const Report&) const = default;
+};
+
+void PrintTo(const Report& report, std::ostream* out) {
+    *out << "(" << report.wParam << ", 0x" << std::hex << report.lParam << std::dec << ")";
+}
+
+Report KeyReport(std::uintptr_t modifiers, WORD vk) { return {modifiers, vk}; }
+
+// A message-only window: receives posts, never shows, never takes focus away.
+class TargetWindow {
+public:
+    TargetWindow()
+        : window_(CreateWindowExW(0, L"STATIC", L"hooklib test target", 0, 0, 0, 0, 0,
+                                  HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr)) {}
+    ~TargetWindow() {
+        if (window_ != nullptr) {
+            DestroyWindow(window_);
+        }
+    }
+    TargetWindow(const TargetWindow&) = delete;
+    TargetWindow& operator=(const TargetWindow&) = delete;
+
+    HWND get() const { return window_; }
+
+    // Collects notifications until `expected` have come (or the timeout), then listens a while
+    // longer so that surplus ones are caught too.
+    std::vector<Report> Collect(std::size_t expected) const {
+        std::vector<Report> reports;
+        auto deadline = steady_clock::now() + kArrivalTimeout;
+        bool settling = false;
+        while (true) {
+            MSG message{};
+            while (PeekMessageW(&message, window_, 0, 0, PM_REMOVE)) {
+                if (message.message == kHookNotifyMessage) {
+                    reports.push_back({message.wParam, message.lParam});
+                } else {
+                    DispatchMessageW(&message);
+                }
+            }
+            const auto now = steady_clock::now();
+            if (!settling && reports.size() >= expected) {
+                settling = true;
+                deadline = now + kQuietPeriod;
+            }
+            if (now >= deadline) {
+                return reports;
+            }
+            const auto left = std::chrono::duration_cast<milliseconds>(deadline - now);
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left.count() + 1),
+                                      QS_ALLINPUT);
+        }
+    }
+
+    // Drops anything already queued, e.g. from a previous step's key-ups.
+    void Drain() const { Collect(0); }
+
+private:
+    HWND window_;
+};
+
+// Input going through the real system queue, as a user's would.
+void SendKeys(std::initializer_list<std::pair<WORD, bool>> keys) {
+    std::vector<INPUT> inputs;
+    for (const auto& [vk, down] : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    ASSERT_EQ(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)),
+              inputs.size());
+}
+
+void SendMouse(std::initializer_list<DWORD> flags) {
+    std::vector<INPUT> inputs;
+    for (const DWORD flag : flags) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = flag;
+        inputs.push_back(input);
+    }
+    ASSERT_EQ(SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)),
+              inputs.size());
+}
+
+constexpr std::pair<WORD, bool> Down(WORD vk) { return {vk, true}; }
+constexpr std::pair<WORD, bool> Up(WORD vk) { return {vk, false}; }
+
+bool IsLibraryLoaded() { return GetModuleHandleW(kHookLibraryFileName) != nullptr; }
+
+// One LoadLibrary of the DLL with its export resolved. Loading it in each test also checks
+// that the previous test really unloaded it.
+class HookLibraryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(IsLibraryLoaded()) << "a previous test left the DLL loaded";
+        module_ = LoadLibraryW(kHookLibraryFileName);
+        ASSERT_NE(module_, nullptr) << "LoadLibrary error " << GetLastError();
+        setHook_ = reinterpret_cast<SetHookFunction>(
+            reinterpret_cast<void*>(GetProcAddress(module_, kSetHookExportName)));
+        ASSERT_NE(setHook_, nullptr);
+        ASSERT_NE(target_.get(), nullptr);
+    }
+
+    void TearDown() override {
+        if (module_ != nullptr) {
+            setHook_(nullptr, 0);
+            EXPECT_TRUE(FreeLibrary(module_));
+        }
+    }
+
+    // Hands the test's reference back, for tests that check what happens after FreeLibrary.
+    void Unload() {
+        ASSERT_TRUE(FreeLibrary(module_));
+        module_ = nullptr;
+    }
+
+    HMODULE module_ = nullptr;
+    SetHookFunction setHook_ = nullptr;
+    TargetWindow target_;
+};
+
+TEST_F(HookLibraryTest, ReportsOneKeyPressOnce) {
+    ASSERT_TRUE(setHook_(target_.get(), 1));
+    SendKeys({Down(kVkEscape), Up(kVkEscape)});
+    EXPECT_EQ(target_.Collect(1), (std::vector{KeyReport(kModifierNone, kVkEscape)}));
+}
+
+TEST_F(HookLibraryTest, AutoRepeatReportedOnceAndReleaseReArms) {
+    ASSERT_TRUE(setHook_(target_.get(), 1));
+    SendKeys({Down(kVkA), Down(kVkA), Down(kVkA), Up(kVkA), Down(kVkA), Up(kVkA)});
+    EXPECT_EQ(target_.Collect(2), (std::vector{KeyReport(kModifierNone, kVkA),
+                                               KeyReport(kModifierNone, kVkA)}));
+}
+
+TEST_F(HookLibraryTest, ReportsHeldModifiersWithNormalisedCodes) {
+    ASSERT_TRUE(setHook_(target_.get(), 1));
+    SendKeys({Down(VK_LCONTROL), Down(VK_LMENU), Down(VK_F1), Up(VK_F1), Up(VK_LMENU),
+              Down(kVkEscape), Up(kVkEscape), Up(VK_LCONTROL)});
+    EXPECT_EQ(target_.Collect(4), (std::vector{KeyReport(kModifierNone, VK_CONTROL),
+                                               KeyReport(kModifierCtrl, VK_MENU),
+                                               KeyReport(kModifierCtrl | kModifierAlt, VK_F1),
+                                               KeyReport(kModifierCtrl, kVkEscape)}));
+}
+
+TEST_F(HookLibraryTest, ShiftIsReportedAsAKeyButNotAsAModifier) {
+    ASSERT_TRUE(setHook_(target_.get(), 1));
+    SendKeys({Down(VK_RSHIFT), Down(kVkA), Up(kVkA), Up(VK_RSHIFT)});
+    EXPECT_EQ(target_.Collect(2), (std::vector{KeyReport(kModifierNone, VK_SHIFT),
+                                               KeyReport(kModifierNone, kVkA)}));
+}
+
+TEST_F(HookLibraryTest, ReportsOnlyMiddleButtonPress) {
+    ASSERT_TRUE(setHook_(target_.get(), 1));
+    SendMouse({MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, MOUSEEVENTF_MOVE,
+               MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP});
+    EXPECT_EQ(target_.Collect(1), (std::vector{Report{kMiddleButtonCode, 0}}));
+}
+
+TEST_F(HookLibraryTest, EnablingTwiceRetargets) {
+    const TargetWindow second;
+    ASSERT_TRUE(setHook_(target_.get(), 1));
+    ASSERT_TRUE(setHook_(second.get(), 1));
+    SendKeys({Down(kVkEscape), Up(kVkEscape)});
+    EXPECT_EQ(second.Collect(1), (std::vector{KeyReport(kModifierNone, kVkEscape)}));
+    EXPECT_TRUE(target_.Collect(0).empty());
+}
+
+TEST_F(HookLibraryTest, DisablingBeforeEnablingAndTwiceIsHarmless) {
+    EXPECT_TRUE(setHook_(nullptr, 0));
+    ASSERT_TRUE(setHook_(target_.get(), 1));
+    EXPECT_TRUE(setHook_(nullptr, 0));
+    EXPECT_TRUE(setHook_(nullptr, 0));
+    ASSERT_TRUE(setHook_(target_.get(), 1));
+    SendKeys({Down(kVkEscape), Up(kVkEscape)});
+    EXPECT_EQ(target_.Collect(1), (std::vector{KeyReport(kModifierNone, kVkEscape)}));
+}
+
+TEST_F(HookLibraryTest, NothingReportedAfterDisableAndLibraryUnloads) {
+    ASSERT_TRUE(setHook_(target_.get(), 1));
+    SendKeys({Down(kVkEscape), Up(kVkEscape)});
+    ASSERT_EQ(target_.Collect(1).size(), 1u);
+
+    ASSERT_TRUE(setHook_(nullptr, 0));
+    SendKeys({Down(kVkEscape), Up(kVkEscape)});
+    SendMouse({MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP});
+    EXPECT_TRUE(target_.Collect(0).empty());
+
+    Unload();
+    // The hook thread gave back its reference when it exited, so this was the last one.
+    EXPECT_FALSE(IsLibraryLoaded());
+}
+
+// FreeLibrary without SetHook(NULL, 0): the DLL must stay mapped under its running hook thread
+// instead of pulling the code out from under it.
+TEST_F(HookLibraryTest, UnloadWithoutDisableKeepsRunningUntilDisabled) {
+    ASSERT_TRUE(setHook_(target_.get(), 1));
+    Unload();
+    ASSERT_TRUE(IsLibraryLoaded());
+    SendKeys({Down(kVkEscape), Up(kVkEscape)});
+    EXPECT_EQ(target_.Collect(1), (std::vector{KeyReport(kModifierNone, kVkEscape)}));
+
+    // Loading again finds the running instance; disabling it lets the DLL go.
+    const HMODULE again = LoadLibraryW(kHookLibraryFileName);
+    ASSERT_NE(again, nullptr);
+    const auto setHook = reinterpret_cast<SetHookFunction>(
+        reinterpret_cast<void*>(GetProcAddress(again, kSetHookExportName)));
+    ASSERT_TRUE(setHook(nullptr, 0));
+    ASSERT_TRUE(FreeLibrary(again));
+    EXPECT_FALSE(IsLibraryLoaded());
+}
+
+}  // namespace
+}  // namespace hushpane::hooklib
