@@ -100,7 +100,6 @@ bool HookThread::Stop() {
     }
     // Signalled only once the thread has fully exited, including its DLL_THREAD_DETACH call
     // into this DLL, so no code of ours is running when Stop returns.
-    WaitForSingleObject(thread_.get(), INFINITE);
     thread_.reset();
     threadId_ = 0;
     return true;

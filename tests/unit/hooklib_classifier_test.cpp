@@ -116,6 +116,16 @@ std::vector<KeyScenario> KeyScenarios() {
          {Down(kVkLeftControl, {}, Key(none, kVkControl)),
           Down(kVkRightControl, {kVkControl}, Key(ctrl, kVkControl)), Up(kVkLeftControl),
           Down(kVkRightControl, {kVkControl}, kNothing)}},
+        // The generic code still reads "down" because of the other side, so only our own
+        // record of the key-up can tell this is a new press.
+        {"SideReleasedAndPressedAgainWhileOtherSideHeld",
+         {Down(kVkRightControl, {}, Key(none, kVkControl)),
+          Down(kVkLeftControl, {kVkControl}, Key(ctrl, kVkControl)), Up(kVkLeftControl),
+          Down(kVkLeftControl, {kVkControl}, Key(ctrl, kVkControl))}},
+        {"AltSideReleasedWithSysKeyUpAndPressedAgain",
+         {SysDown(kVkRightMenu, {}, Key(none, kVkMenu)),
+          SysDown(kVkLeftMenu, {kVkMenu}, Key(alt, kVkMenu)), SysUp(kVkLeftMenu),
+          SysDown(kVkLeftMenu, {kVkMenu}, Key(alt, kVkMenu))}},
         {"KeyUpsReportNothing",
          {Up(kVkEscape), SysUp(kVkF1), Up(kVkLeftControl), SysUp(kVkLeftMenu)}},
         {"OutOfRangeKeyIgnored",

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <initializer_list>
@@ -120,6 +121,73 @@ void SendMouse(std::initializer_list<DWORD> flags) {
 constexpr std::pair<WORD, bool> Down(WORD vk) { return {vk, true}; }
 constexpr std::pair<WORD, bool> Up(WORD vk) { return {vk, false}; }
 
+// A low-level hook of the test's own, on its own thread, counting what reaches it. Installed
+// before the DLL's hooks, it is called after them, so it sees only what they pass on.
+class InputObserver {
+public:
+    InputObserver() {
+        thread_ = CreateThread(nullptr, 0, &ThreadMain, this, 0, &threadId_);
+        if (thread_ != nullptr) {
+            WaitForSingleObject(ready_, INFINITE);
+        }
+    }
+    ~InputObserver() {
+        if (thread_ != nullptr) {
+            PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
+            WaitForSingleObject(thread_, INFINITE);
+            CloseHandle(thread_);
+        }
+        CloseHandle(ready_);
+    }
+    InputObserver(const InputObserver&) = delete;
+    InputObserver& operator=(const InputObserver&) = delete;
+
+    bool installed() const { return installed_; }
+    int keyEvents() const { return keyEvents_.load(); }
+    int mouseButtonEvents() const { return mouseButtonEvents_.load(); }
+
+private:
+    static DWORD WINAPI ThreadMain(void* parameter) {
+        auto& self = *static_cast<InputObserver*>(parameter);
+        MSG message{};
+        PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+        instance_ = &self;
+        const HHOOK keyboard = SetWindowsHookExW(WH_KEYBOARD_LL, &KeyboardProc,
+                                                 GetModuleHandleW(nullptr), 0);
+        const HHOOK mouse =
+            SetWindowsHookExW(WH_MOUSE_LL, &MouseProc, GetModuleHandleW(nullptr), 0);
+        self.installed_ = keyboard != nullptr && mouse != nullptr;
+        SetEvent(self.ready_);
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        }
+        UnhookWindowsHookEx(keyboard);
+        UnhookWindowsHookEx(mouse);
+        instance_ = nullptr;
+        return 0;
+    }
+    static LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HC_ACTION &&
+            reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)->vkCode == kVkEscape) {
+            ++instance_->keyEvents_;
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HC_ACTION && (wParam == WM_MBUTTONDOWN || wParam == WM_MBUTTONUP)) {
+            ++instance_->mouseButtonEvents_;
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline InputObserver* instance_ = nullptr;
+    HANDLE ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE thread_ = nullptr;
+    DWORD threadId_ = 0;
+    bool installed_ = false;
+    std::atomic<int> keyEvents_{0};
+    std::atomic<int> mouseButtonEvents_{0};
+};
+
 bool IsLibraryLoaded() { return GetModuleHandleW(kHookLibraryFileName) != nullptr; }
 
 // One LoadLibrary of the DLL with its export resolved. Loading it in each test also checks
@@ -189,6 +257,17 @@ TEST_F(HookLibraryTest, ReportsOnlyMiddleButtonPress) {
     SendMouse({MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, MOUSEEVENTF_MOVE,
                MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP});
     EXPECT_EQ(target_.Collect(1), (std::vector{Report{kMiddleButtonCode, 0}}));
+}
+
+TEST_F(HookLibraryTest, PassesEveryEventOnToLaterHooks) {
+    const InputObserver observer;
+    ASSERT_TRUE(observer.installed());
+    ASSERT_TRUE(setHook_(target_.get(), 1));
+    SendKeys({Down(kVkEscape), Up(kVkEscape)});
+    SendMouse({MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP});
+    EXPECT_EQ(target_.Collect(2).size(), 2u);
+    EXPECT_EQ(observer.keyEvents(), 2);
+    EXPECT_EQ(observer.mouseButtonEvents(), 2);
 }
 
 TEST_F(HookLibraryTest, EnablingTwiceRetargets) {

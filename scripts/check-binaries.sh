@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Checks the shipped Windows files of one build: they import system DLLs only (the C++ runtime
+# is linked in), and the hook library exports SetHook under its plain name.
+# Usage: scripts/check-binaries.sh x64|x86   Prints one "PASS"/"FAIL" line per check.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+arch=$1
+case "$arch" in
+    x64) objdump=x86_64-w64-mingw32-objdump ;;
+    x86) objdump=i686-w64-mingw32-objdump ;;
+    *) echo "usage: $0 x64|x86" >&2; exit 2 ;;
+esac
+bin="$root/build/$arch/bin"
+system_dlls='^(KERNEL32|USER32|GDI32|SHELL32|ADVAPI32|OLE32|OLEAUT32|COMCTL32|COMDLG32|PSAPI|WINMM|msvcrt|SHLWAPI|UXTHEME|VERSION)\.dll$'
+failed=0
+
+check() {
+    local name=$1; shift
+    if "$@"; then echo "PASS $arch: $name"; else echo "FAIL $arch: $name"; failed=1; fi
+}
+
+imports_system_only() {
+    local file=$1 dll
+    [ -f "$file" ] || return 1
+    for dll in $("$objdump" -p "$file" | awk '/DLL Name:/ {print $3}'); do
+        if ! [[ "$dll" =~ $system_dlls ]]; then
+            echo "  $file imports $dll" >&2
+            return 1
+        fi
+    done
+}
+
+exports_plain_sethook() {
+    local table
+    table=$("$objdump" -p "$bin/HushpaneEng.dll") || return 1
+    grep -qE '^[[:space:]]+\[[[:space:]]*[0-9]+\][[:space:]]+SetHook$' <<<"$table"
+}
+
+check "Hushpane.exe imports system DLLs only" imports_system_only "$bin/Hushpane.exe"
+check "HushpaneEng.dll imports system DLLs only" imports_system_only "$bin/HushpaneEng.dll"
+check "HushpaneEng.dll exports SetHook undecorated" exports_plain_sethook
+exit $failed

@@ -1,0 +1,49 @@
+#include "harness/Wait.h"
+
+#include <windows.h>
+
+namespace hushpane::e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Short enough that a wait ends soon after its condition holds; long enough not to compete
+// with the program under test for the processor.
+constexpr milliseconds kPollInterval{20};
+
+void PumpMessagesFor(milliseconds period) {
+    const auto end = Clock::now() + period;
+    for (;;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        const auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now());
+        if (left.count() <= 0) return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left.count()),
+                                  QS_ALLINPUT);
+    }
+}
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& condition, milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        if (condition()) return true;
+        if (Clock::now() >= deadline) return false;
+        PumpMessagesFor(kPollInterval);
+    }
+}
+
+bool HoldsFor(const std::function<bool()>& condition, milliseconds period) {
+    const auto end = Clock::now() + period;
+    for (;;) {
+        if (!condition()) return false;
+        if (Clock::now() >= end) return true;
+        PumpMessagesFor(kPollInterval);
+    }
+}
+
+}  // namespace hushpane::e2e

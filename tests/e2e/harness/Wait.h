@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace hushpane::e2e {
+
+using std::chrono::milliseconds;
+
+// How long one step of the program under test may take before we call it a failure. Generous,
+// because a loaded machine running Wine can stall for a second or two.
+inline constexpr milliseconds kStepTimeout{10000};
+
+// Polls condition until it holds or timeout passes; returns whether it held. This thread's
+// messages are pumped meanwhile, so window events recorded by this process keep arriving.
+bool WaitUntil(const std::function<bool()>& condition, milliseconds timeout = kStepTimeout);
+
+// Polls condition for the whole period; returns false as soon as it fails once.
+bool HoldsFor(const std::function<bool()>& condition, milliseconds period);
+
+}  // namespace hushpane::e2e
