@@ -33,7 +33,9 @@ void TForm1::FormActivate() {
     platform_.windows.SendWindowMessage(Handle, wm::kSysCommand, wm::kScMinimize, 0);
 }
 
-void TForm1::FormClose() { hookBinding_.Unbind(); }
+void TForm1::FormClose() {
+    hookBinding_.Unbind();
+}
 
 void TForm1::ApplicationEvents1Message(const QueuedMessage& Msg, bool& /*Handled*/) {
     // Handled stays false: every message, a press included, goes on to normal dispatch.
@@ -52,7 +54,9 @@ void TForm1::ShowTrayButtons() {}
 
 void TForm1::OpenAfterHide() {}
 
-void TForm1::FindTrayWindows() { trayHider_.FindTrayWindows(); }
+void TForm1::FindTrayWindows() {
+    trayHider_.FindTrayWindows();
+}
 
 void TForm1::LoadSettings() {}
 

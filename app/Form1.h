@@ -16,7 +16,7 @@ namespace hushpane {
 // that feeds the toggle controller, and the actions a press runs. The Win32 side creates the
 // real window and calls these handlers; the native tests call them against fakes.
 class TForm1 : public ToggleActions {
-public:
+  public:
     explicit TForm1(Platform& platform);
 
     // The native handle of the main window, set by the window host before FormCreate runs.
@@ -41,7 +41,7 @@ public:
     HidingState& hidingState() { return hiding_; }
     bool NextToggleHides() const { return toggle_.NextToggleHides(); }
 
-private:
+  private:
     Platform& platform_;
     Settings settings_;
     HidingState hiding_;

@@ -7,7 +7,7 @@ namespace hushpane {
 
 // The window framework pieces the entry point drives; the Win32 side provides them.
 class ApplicationHost {
-public:
+  public:
     virtual ~ApplicationHost() = default;
 
     // Creates the main window for form, not yet shown, and returns its handle.

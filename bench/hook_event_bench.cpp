@@ -21,7 +21,7 @@ constexpr std::uint32_t kVkA = 0x41;
 constexpr std::uint32_t kMouseMoveMessage = 0x0200;
 
 class AllKeysDown final : public SystemKeyState {
-public:
+  public:
     bool IsKeyDown(std::uint32_t /*virtualKey*/) const override { return true; }
 };
 
@@ -62,5 +62,3 @@ void BM_MouseEvents(benchmark::State& state) {
 BENCHMARK(BM_MouseEvents);
 
 }  // namespace
-
-BENCHMARK_MAIN();

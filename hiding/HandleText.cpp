@@ -14,8 +14,7 @@ WindowHandle WindowHandleFromText(const std::string& text) {
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || text.empty()) return kNoWindow;
-    return static_cast<WindowHandle>(
-        static_cast<std::intptr_t>(static_cast<std::int32_t>(value)));
+    return static_cast<WindowHandle>(static_cast<std::intptr_t>(static_cast<std::int32_t>(value)));
 }
 
 }  // namespace hushpane

@@ -4,7 +4,7 @@ namespace hushpane {
 
 // The actions one press runs, in the order the toggle controller calls them.
 class ToggleActions {
-public:
+  public:
     virtual ~ToggleActions() = default;
 
     virtual void SetWindowsHidden(bool hide) = 0;

@@ -4,18 +4,19 @@
 #include <deque>
 
 #include "hiding/ToggleActions.h"
+#include "hooklib/HookProtocol.h"
 #include "platform/Types.h"
 #include "settings/Settings.h"
 
 namespace hushpane {
 
 // The message number the input-hook library posts for every press it sees.
-inline constexpr std::uint32_t HookNotifyMessage = 2008;
+inline constexpr std::uint32_t HookNotifyMessage = hooklib::kHookNotifyMessage;
 
 // Turns each notification of the input-hook library into one press: a hide press while the
 // screen shows, a show press once it has been cleared.
 class ToggleController {
-public:
+  public:
     ToggleController(const Settings& settings, ToggleActions& actions)
         : settings_(settings), actions_(actions) {}
 
@@ -24,7 +25,7 @@ public:
 
     bool NextToggleHides() const { return NextToggleHides_ != 0; }
 
-private:
+  private:
     bool IsPress(const QueuedMessage& message) const;
     void RunPress();
 

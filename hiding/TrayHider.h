@@ -14,14 +14,14 @@ inline constexpr const char* kChevronClass = "Button";
 
 // Empties the notification area on a hide and fills it again on the next show.
 class TrayHider {
-public:
+  public:
     TrayHider(WindowManager& windows, HidingState& state) : windows_(windows), state_(state) {}
 
     // Finds the taskbar and the notification area's toolbar. No step tests its result: a
     // missing window is passed on as the next parent, which then searches the top level.
     void FindTrayWindows();
 
-private:
+  private:
     WindowManager& windows_;
     HidingState& state_;
 };

@@ -7,7 +7,7 @@ namespace hushpane {
 
 // Hides every visible top-level window that passes a filter, and shows exactly those again.
 class WindowHider {
-public:
+  public:
     WindowHider(WindowManager& windows, HidingState& state) : windows_(windows), state_(state) {}
 
     // hide: a hide pass with the filter chosen by hideFloating; otherwise the show pass.
@@ -17,7 +17,7 @@ public:
     bool HideTitledWindow(WindowHandle window);
     bool HideAnyWindow(WindowHandle window);
 
-private:
+  private:
     bool HideIfEligible(WindowHandle window, bool spareUntitled);
     void ShowHiddenWindows();
 

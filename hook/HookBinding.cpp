@@ -1,10 +1,12 @@
 #include "hook/HookBinding.h"
 
+#include "hooklib/HookProtocol.h"
+
 namespace hushpane {
 
 HookBinding::Result HookBinding::Bind(WindowHandle window) {
-    if (!library_.Load(kHookLibraryFileName)) return Result::LibraryMissing;
-    if (!library_.ResolveExport(kSetHookExportName)) {
+    if (!library_.Load(hooklib::kHookLibraryFileName)) return Result::LibraryMissing;
+    if (!library_.ResolveExport(hooklib::kSetHookExportName)) {
         library_.Free();
         return Result::ExportMissing;
     }

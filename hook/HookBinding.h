@@ -4,12 +4,9 @@
 
 namespace hushpane {
 
-inline constexpr const char* kHookLibraryFileName = "HushpaneEng.dll";
-inline constexpr const char* kSetHookExportName = "SetHook";
-
 // Binds the main window to the input-hook library and releases it again.
 class HookBinding {
-public:
+  public:
     enum class Result { Bound, LibraryMissing, ExportMissing };
 
     explicit HookBinding(HookLibrary& library) : library_(library) {}
@@ -21,7 +18,7 @@ public:
     void Unbind();
     bool IsBound() const { return bound_; }
 
-private:
+  private:
     HookLibrary& library_;
     bool bound_ = false;
 };

@@ -30,7 +30,7 @@ InputClassifier g_classifier;
 // If this thread ever reads all keys as up (another desktop has the input), repeats get
 // reported again, which beats losing a press.
 class AsyncKeyState final : public SystemKeyState {
-public:
+  public:
     bool IsKeyDown(std::uint32_t virtualKey) const override {
         return (GetAsyncKeyState(static_cast<int>(virtualKey)) & kAsyncKeyDownBit) != 0;
     }
@@ -38,7 +38,9 @@ public:
 
 }  // namespace
 
-void ResetInputState() { g_classifier.Reset(); }
+void ResetInputState() {
+    g_classifier.Reset();
+}
 
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION) {

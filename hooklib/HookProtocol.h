@@ -6,6 +6,10 @@
 // windows.h.
 namespace hushpane::hooklib {
 
+// The program loads the library by file name and looks its one export up by this plain name.
+inline constexpr char kHookLibraryFileName[] = "HushpaneEng.dll";
+inline constexpr char kSetHookExportName[] = "SetHook";
+
 // Posted to the target window once per reported input event.
 inline constexpr std::uint32_t kHookNotifyMessage = 2008;
 

@@ -25,7 +25,8 @@ void RunHooks(StartContext& start) {
     PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
     ResetInputState();
 
-    const UniqueHook keyboard(SetWindowsHookExW(WH_KEYBOARD_LL, &KeyboardHookProc, start.module, 0));
+    const UniqueHook keyboard(
+        SetWindowsHookExW(WH_KEYBOARD_LL, &KeyboardHookProc, start.module, 0));
     const UniqueHook mouse(SetWindowsHookExW(WH_MOUSE_LL, &MouseHookProc, start.module, 0));
     const bool installed = keyboard && mouse;
     start.installed = installed;
@@ -100,6 +101,7 @@ bool HookThread::Stop() {
     }
     // Signalled only once the thread has fully exited, including its DLL_THREAD_DETACH call
     // into this DLL, so no code of ours is running when Stop returns.
+    WaitForSingleObject(thread_.get(), INFINITE);
     thread_.reset();
     threadId_ = 0;
     return true;

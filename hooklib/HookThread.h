@@ -10,7 +10,7 @@ namespace hushpane::hooklib {
 // installed it, from that thread's message loop, so a thread of our own keeps typing responsive
 // however busy the program's threads are.
 class HookThread {
-public:
+  public:
     HookThread() = default;
     HookThread(const HookThread&) = delete;
     HookThread& operator=(const HookThread&) = delete;
@@ -24,7 +24,7 @@ public:
 
     bool IsRunning() const { return static_cast<bool>(thread_); }
 
-private:
+  private:
     UniqueKernelHandle thread_;
     DWORD threadId_ = 0;
 };

@@ -19,7 +19,7 @@ struct Notification {
 // The system's own view of which keys are down, as GetAsyncKeyState gives it. Inside a
 // low-level hook it does not yet include the event being hooked.
 class SystemKeyState {
-public:
+  public:
     virtual ~SystemKeyState() = default;
     virtual bool IsKeyDown(std::uint32_t virtualKey) const = 0;
 };
@@ -28,7 +28,7 @@ public:
 // down, so each press is reported once however long the key auto-repeats. Not thread-safe: only
 // the hook thread uses it.
 class InputClassifier {
-public:
+  public:
     // message is WM_KEYDOWN/WM_SYSKEYDOWN/WM_KEYUP/WM_SYSKEYUP; virtualKey is as the hook saw it.
     std::optional<Notification> OnKey(std::uint32_t message, std::uint32_t virtualKey,
                                       const SystemKeyState& system);
@@ -36,7 +36,7 @@ public:
     // Forgets every key seen down, for a fresh hook session.
     void Reset() { down_.reset(); }
 
-private:
+  private:
     std::bitset<kVirtualKeyCount> down_;
 };
 

@@ -13,7 +13,9 @@ static_assert(std::atomic<HWND>::is_always_lock_free, "the hook proc must never 
 
 }  // namespace
 
-void SetNotifyTarget(HWND window) { g_target.store(window); }
+void SetNotifyTarget(HWND window) {
+    g_target.store(window);
+}
 
 void PostToTarget(const Notification& notification) {
     const HWND target = g_target.load();

@@ -12,8 +12,4 @@ namespace hushpane::hooklib {
 // so the caller may FreeLibrary right after. The result says whether that worked.
 using SetHookFunction = BOOL(WINAPI*)(HWND window, int enable);
 
-// Exported undecorated on x86 too, so GetProcAddress finds it by this name on both builds.
-inline constexpr char kSetHookExportName[] = "SetHook";
-inline constexpr wchar_t kHookLibraryFileName[] = L"HushpaneEng.dll";
-
 }  // namespace hushpane::hooklib

@@ -9,7 +9,7 @@ namespace hushpane::hooklib {
 // Owns one Windows handle whose "none" value is null and closes it exactly once.
 template <typename Handle, BOOL(WINAPI* Close)(Handle)>
 class UniqueHandle {
-public:
+  public:
     UniqueHandle() = default;
     explicit UniqueHandle(Handle handle) : handle_(handle) {}
     ~UniqueHandle() { reset(); }
@@ -37,7 +37,7 @@ public:
         handle_ = handle;
     }
 
-private:
+  private:
     Handle handle_ = nullptr;
 };
 

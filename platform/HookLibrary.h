@@ -8,7 +8,7 @@ namespace hushpane {
 
 // The input-hook library, loaded by file name and driven through its one export.
 class HookLibrary {
-public:
+  public:
     virtual ~HookLibrary() = default;
 
     // LoadLibraryA by file name alone, so the standard search order applies.

@@ -6,7 +6,7 @@ namespace hushpane {
 
 // Process-wide kernel facilities the start-up needs.
 class Kernel {
-public:
+  public:
     virtual ~Kernel() = default;
 
     // CreateMutexA, not owned. True when this call created the mutex; false when no handle

@@ -7,7 +7,7 @@ namespace hushpane {
 // Modal message boxes. Texts are UTF-8 and are shown through the wide calls, so Chinese
 // reads correctly whatever the system's ANSI code page is.
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
 
     // The plain box: the text, no icon, one OK button.

@@ -12,7 +12,7 @@ enum class ShowCommand { Hide, Show };
 
 // The window manager (user32) as the hiding engine and the main window use it.
 class WindowManager {
-public:
+  public:
     virtual ~WindowManager() = default;
 
     // Calls visit once per top-level window, in the system's order, before returning.
@@ -30,7 +30,7 @@ public:
     // The id of the process that owns the window; 0 for a handle that names no window.
     virtual std::uint32_t GetWindowProcessId(WindowHandle window) = 0;
     virtual std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,
-                                      std::uintptr_t wParam, std::intptr_t lParam) = 0;
+                                            std::uintptr_t wParam, std::intptr_t lParam) = 0;
 };
 
 }  // namespace hushpane

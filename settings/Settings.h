@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "hooklib/HookProtocol.h"
+
 namespace hushpane {
 
 // Modifier codes shared by the input-hook library and the hotkey page.
@@ -13,7 +15,8 @@ enum ModifierCode : std::int32_t {
 };
 
 inline constexpr std::int32_t kEscKey = 27;
-inline constexpr std::int32_t kMiddleClickCode = 208;
+inline constexpr std::int32_t kMiddleClickCode =
+    static_cast<std::int32_t>(hooklib::kMiddleButtonCode);
 
 // The in-memory settings. Fields are kept exactly as loaded: the flags count as on for
 // any non-zero byte, and no value is range-checked, so a file's bytes survive a save.

@@ -35,8 +35,8 @@ MainWindowHost::~MainWindowHost() {
 
 WindowHandle MainWindowHost::CreateMainWindow(TForm1& form) {
     form_ = &form;
-    icon_ = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_HUSHPANE), IMAGE_ICON,
-                                          0, 0, LR_DEFAULTSIZE));
+    icon_ = static_cast<HICON>(
+        LoadImageW(instance_, MAKEINTRESOURCEW(IDI_HUSHPANE), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = WindowProc;
@@ -79,8 +79,8 @@ void MainWindowHost::RunMessageLoop() {
 LRESULT CALLBACK MainWindowHost::WindowProc(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* host = static_cast<MainWindowHost*>(
-            reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* host =
+            static_cast<MainWindowHost*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         host->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host));
     }

@@ -12,7 +12,7 @@ namespace hushpane::win32 {
 // The real main window around TForm1: creates it, sits in the notification area, runs the
 // program's message loop and routes window events to the form's handlers.
 class MainWindowHost : public ApplicationHost {
-public:
+  public:
     explicit MainWindowHost(HINSTANCE instance) : instance_(instance) {}
     ~MainWindowHost() override;
     MainWindowHost(const MainWindowHost&) = delete;
@@ -22,7 +22,7 @@ public:
     void ShowMainWindow() override;
     void RunMessageLoop() override;
 
-private:
+  private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void HandleTrayEvent(UINT mouseEvent);

@@ -1,6 +1,5 @@
 #include "app/win32/TrayIcon.h"
 
-
 #include "platform/win32/Utf.h"
 
 namespace hushpane::win32 {
@@ -18,13 +17,17 @@ TrayIcon::TrayIcon(HWND owner, UINT callbackMessage, HICON icon, const std::stri
     Add();
 }
 
-TrayIcon::~TrayIcon() { Shell_NotifyIconW(NIM_DELETE, &data_); }
+TrayIcon::~TrayIcon() {
+    Shell_NotifyIconW(NIM_DELETE, &data_);
+}
 
 UINT TrayIcon::TaskbarCreatedMessage() {
     static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
     return message;
 }
 
-void TrayIcon::Add() { Shell_NotifyIconW(NIM_ADD, &data_); }
+void TrayIcon::Add() {
+    Shell_NotifyIconW(NIM_ADD, &data_);
+}
 
 }  // namespace hushpane::win32

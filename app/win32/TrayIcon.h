@@ -1,7 +1,7 @@
 #pragma once
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace hushpane::win32 {
 // The program's icon in the notification area. It re-adds itself when the shell restarts
 // and removes itself when destroyed.
 class TrayIcon {
-public:
+  public:
     TrayIcon(HWND owner, UINT callbackMessage, HICON icon, const std::string& hint);
     ~TrayIcon();
     TrayIcon(const TrayIcon&) = delete;
@@ -20,7 +20,7 @@ public:
     static UINT TaskbarCreatedMessage();
     void Add();
 
-private:
+  private:
     NOTIFYICONDATAW data_{};
 };
 

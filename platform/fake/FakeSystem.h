@@ -12,7 +12,7 @@
 namespace hushpane::fake {
 
 class FakeKernel : public Kernel {
-public:
+  public:
     bool mutexExists = false;
     std::string executablePath = "C:\\Program Files\\Hushpane\\Hushpane.exe";
 
@@ -25,7 +25,7 @@ public:
 };
 
 class FakeMessageBoxes : public MessageBoxes {
-public:
+  public:
     struct Box {
         std::string text;
         std::string caption;
@@ -43,7 +43,7 @@ public:
         Show({text, caption, true});
     }
 
-private:
+  private:
     void Show(Box box) {
         log_.Add("box " + box.text);
         shown.push_back(std::move(box));
@@ -53,7 +53,7 @@ private:
 };
 
 class FakeHookLibrary : public HookLibrary {
-public:
+  public:
     explicit FakeHookLibrary(CallLog& log) : log_(log) {}
     bool libraryPresent = true;
     bool exportPresent = true;
@@ -71,7 +71,7 @@ public:
     }
     void Free() override { log_.Add("FreeLibrary"); }
 
-private:
+  private:
     CallLog& log_;
 };
 

@@ -19,8 +19,7 @@ FakeWindow* FakeWindowManager::Find(WindowHandle handle) {
     return it == windows_.end() ? nullptr : &*it;
 }
 
-void FakeWindowManager::EnumerateTopLevelWindows(
-    const std::function<void(WindowHandle)>& visit) {
+void FakeWindowManager::EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) {
     std::vector<WindowHandle> topLevel;
     for (const FakeWindow& w : windows_) {
         if (w.parent == kNoWindow) topLevel.push_back(w.handle);
@@ -28,9 +27,13 @@ void FakeWindowManager::EnumerateTopLevelWindows(
     for (WindowHandle handle : topLevel) visit(handle);
 }
 
-bool FakeWindowManager::IsWindow(WindowHandle window) { return Find(window) != nullptr; }
+bool FakeWindowManager::IsWindow(WindowHandle window) {
+    return Find(window) != nullptr;
+}
 
-bool FakeWindowManager::IsWindowVisible(WindowHandle window) { return Visible(window); }
+bool FakeWindowManager::IsWindowVisible(WindowHandle window) {
+    return Visible(window);
+}
 
 std::string FakeWindowManager::GetWindowTextAnsi(WindowHandle window, int bufferSize) {
     const FakeWindow* w = Find(window);
@@ -61,7 +64,7 @@ std::uint32_t FakeWindowManager::GetWindowProcessId(WindowHandle window) {
 }
 
 std::intptr_t FakeWindowManager::SendWindowMessage(WindowHandle window, std::uint32_t message,
-                                             std::uintptr_t wParam, std::intptr_t lParam) {
+                                                   std::uintptr_t wParam, std::intptr_t lParam) {
     log_.Add("send " + std::to_string(message) + " to " + std::to_string(window));
     sent.push_back({window, message, wParam, lParam});
     auto reply = replies.find(message);

@@ -20,7 +20,7 @@ struct FakeWindow {
 
 // A desktop of windows in enumeration order. Destroyed windows stay out of the table.
 class FakeWindowManager : public WindowManager {
-public:
+  public:
     explicit FakeWindowManager(CallLog& log) : log_(log) {}
 
     FakeWindow& Add(FakeWindow window);
@@ -46,10 +46,10 @@ public:
     WindowHandle FindTopLevelWindow(const char* className) override;
     WindowHandle FindChildWindow(WindowHandle parent, const char* className) override;
     std::uint32_t GetWindowProcessId(WindowHandle window) override;
-    std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                              std::intptr_t lParam) override;
+    std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,
+                                    std::uintptr_t wParam, std::intptr_t lParam) override;
 
-private:
+  private:
     CallLog& log_;
     std::vector<FakeWindow> windows_;
 };

@@ -8,13 +8,13 @@
 namespace hushpane::win32 {
 
 class Win32HookLibrary : public HookLibrary {
-public:
+  public:
     bool Load(const char* fileName) override;
     bool ResolveExport(const char* exportName) override;
     void SetHook(WindowHandle window, std::int32_t enable) override;
     void Free() override;
 
-private:
+  private:
     HMODULE module_ = nullptr;
     hooklib::SetHookFunction setHook_ = nullptr;
 };

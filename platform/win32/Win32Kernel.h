@@ -5,7 +5,7 @@
 namespace hushpane::win32 {
 
 class Win32Kernel : public Kernel {
-public:
+  public:
     bool CreateSingleInstanceMutex(const char* name) override;
     std::string ExecutablePath() override;
 };

@@ -27,6 +27,8 @@ void Win32MessageBoxes::ShowError(const std::string& text, const std::string& ca
     Show(text, caption, MB_ICONSTOP);
 }
 
-bool Win32MessageBoxes::IsOwnBoxOpen() { return openBoxes > 0; }
+bool Win32MessageBoxes::IsOwnBoxOpen() {
+    return openBoxes > 0;
+}
 
 }  // namespace hushpane::win32

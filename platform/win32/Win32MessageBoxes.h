@@ -5,7 +5,7 @@
 namespace hushpane::win32 {
 
 class Win32MessageBoxes : public MessageBoxes {
-public:
+  public:
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowError(const std::string& text, const std::string& caption) override;
 

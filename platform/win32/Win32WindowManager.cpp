@@ -7,8 +7,12 @@
 namespace hushpane::win32 {
 namespace {
 
-HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
-WindowHandle FromHwnd(HWND window) { return reinterpret_cast<WindowHandle>(window); }
+HWND ToHwnd(WindowHandle window) {
+    return reinterpret_cast<HWND>(window);
+}
+WindowHandle FromHwnd(HWND window) {
+    return reinterpret_cast<WindowHandle>(window);
+}
 
 BOOL CALLBACK VisitWindow(HWND window, LPARAM visit) {
     (*reinterpret_cast<const std::function<void(WindowHandle)>*>(visit))(FromHwnd(window));
@@ -17,12 +21,13 @@ BOOL CALLBACK VisitWindow(HWND window, LPARAM visit) {
 
 }  // namespace
 
-void Win32WindowManager::EnumerateTopLevelWindows(
-    const std::function<void(WindowHandle)>& visit) {
+void Win32WindowManager::EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) {
     EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&visit));
 }
 
-bool Win32WindowManager::IsWindow(WindowHandle window) { return ::IsWindow(ToHwnd(window)); }
+bool Win32WindowManager::IsWindow(WindowHandle window) {
+    return ::IsWindow(ToHwnd(window));
+}
 
 bool Win32WindowManager::IsWindowVisible(WindowHandle window) {
     return ::IsWindowVisible(ToHwnd(window));
@@ -53,7 +58,7 @@ std::uint32_t Win32WindowManager::GetWindowProcessId(WindowHandle window) {
 }
 
 std::intptr_t Win32WindowManager::SendWindowMessage(WindowHandle window, std::uint32_t message,
-                                              std::uintptr_t wParam, std::intptr_t lParam) {
+                                                    std::uintptr_t wParam, std::intptr_t lParam) {
     return SendMessageA(ToHwnd(window), message, wParam, lParam);
 }
 

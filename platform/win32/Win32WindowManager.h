@@ -5,7 +5,7 @@
 namespace hushpane::win32 {
 
 class Win32WindowManager : public WindowManager {
-public:
+  public:
     void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) override;
     bool IsWindow(WindowHandle window) override;
     bool IsWindowVisible(WindowHandle window) override;
@@ -14,8 +14,8 @@ public:
     WindowHandle FindTopLevelWindow(const char* className) override;
     WindowHandle FindChildWindow(WindowHandle parent, const char* className) override;
     std::uint32_t GetWindowProcessId(WindowHandle window) override;
-    std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                              std::intptr_t lParam) override;
+    std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,
+                                    std::uintptr_t wParam, std::intptr_t lParam) override;
 };
 
 }  // namespace hushpane::win32

@@ -28,11 +28,11 @@ constexpr std::uint32_t kVkA = 0x41;
 // Answers exactly the keys a step lists, nothing derived: a classifier that asks for a sided
 // code where the generic one is listed gets "up", as it would for injected input under Wine.
 class ListedKeys final : public SystemKeyState {
-public:
+  public:
     explicit ListedKeys(const std::set<std::uint32_t>& down) : down_(down) {}
     bool IsKeyDown(std::uint32_t virtualKey) const override { return down_.contains(virtualKey); }
 
-private:
+  private:
     const std::set<std::uint32_t>& down_;
 };
 
@@ -52,8 +52,12 @@ Step SysDown(std::uint32_t vk, std::set<std::uint32_t> systemDown,
              std::optional<Notification> expected) {
     return {kSysKeyDownMessage, vk, std::move(systemDown), expected};
 }
-Step Up(std::uint32_t vk) { return {kKeyUpMessage, vk, {}, std::nullopt}; }
-Step SysUp(std::uint32_t vk) { return {kSysKeyUpMessage, vk, {}, std::nullopt}; }
+Step Up(std::uint32_t vk) {
+    return {kKeyUpMessage, vk, {}, std::nullopt};
+}
+Step SysUp(std::uint32_t vk) {
+    return {kSysKeyUpMessage, vk, {}, std::nullopt};
+}
 
 Notification Key(std::uintptr_t modifiers, std::uint32_t vk) {
     return {modifiers, static_cast<std::intptr_t>(vk)};
@@ -88,9 +92,8 @@ std::vector<KeyScenario> KeyScenarios() {
           Down(kVkLeftMenu, {kVkControl}, Key(ctrl, kVkMenu)),
           Down(kVkF1, {kVkControl, kVkMenu}, Key(ctrlAlt, kVkF1))}},
         {"AltHeldUsesSysKeyDown",
-         {SysDown(kVkLeftMenu, {}, Key(none, kVkMenu)),
-          SysDown(kVkA, {kVkMenu}, Key(alt, kVkA)), SysUp(kVkA),
-          SysDown(kVkA, {kVkMenu}, Key(alt, kVkA))}},
+         {SysDown(kVkLeftMenu, {}, Key(none, kVkMenu)), SysDown(kVkA, {kVkMenu}, Key(alt, kVkA)),
+          SysUp(kVkA), SysDown(kVkA, {kVkMenu}, Key(alt, kVkA))}},
         {"ShiftIsNotAModifierCode",
          {Down(kVkLeftShift, {}, Key(none, kVkShift)),
           Down(kVkA, {kVkShift, kVkLeftShift}, Key(none, kVkA))}},
@@ -175,18 +178,17 @@ TEST_P(MouseClassification, OnlyMiddlePressReported) {
     EXPECT_EQ(ClassifyMouse(GetParam().message), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hooklib, MouseClassification,
-    testing::Values(MouseCase{"MiddleDown", kMiddleButtonDownMessage,
-                              Notification{kMiddleButtonCode, 0}},
-                    MouseCase{"MouseMove", 0x0200, kNothing},
-                    MouseCase{"LeftDown", 0x0201, kNothing},
-                    MouseCase{"RightDown", 0x0204, kNothing},
-                    MouseCase{"MiddleUp", 0x0208, kNothing},
-                    MouseCase{"Wheel", 0x020A, kNothing},
-                    MouseCase{"XButtonDown", 0x020B, kNothing},
-                    MouseCase{"KeyDownMessage", kKeyDownMessage, kNothing}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Hooklib, MouseClassification,
+                         testing::Values(MouseCase{"MiddleDown", kMiddleButtonDownMessage,
+                                                   Notification{kMiddleButtonCode, 0}},
+                                         MouseCase{"MouseMove", 0x0200, kNothing},
+                                         MouseCase{"LeftDown", 0x0201, kNothing},
+                                         MouseCase{"RightDown", 0x0204, kNothing},
+                                         MouseCase{"MiddleUp", 0x0208, kNothing},
+                                         MouseCase{"Wheel", 0x020A, kNothing},
+                                         MouseCase{"XButtonDown", 0x020B, kNothing},
+                                         MouseCase{"KeyDownMessage", kKeyDownMessage, kNothing}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace hushpane::hooklib

@@ -16,7 +16,7 @@ constexpr WindowHandle kMainWindow = 0x5000;
 // Plays the window framework: records what the entry point asks of it, and activates the
 // window when it is first shown, as Windows does.
 class FakeHost : public ApplicationHost {
-public:
+  public:
     explicit FakeHost(fake::CallLog& log) : log_(log) {}
     TForm1* form = nullptr;
 
@@ -34,12 +34,12 @@ public:
         form->FormClose();
     }
 
-private:
+  private:
     fake::CallLog& log_;
 };
 
 class StartupTest : public ::testing::Test {
-protected:
+  protected:
     fake::FakePlatform fakes;
     FakeHost host{fakes.log};
     TForm1 form{fakes.platform};
@@ -90,11 +90,29 @@ struct FatalCase {
 
 TEST_F(StartupTest, FatalStartsShowTheirMessageAndEndWithTheirExitCode) {
     const FatalCase cases[] = {
-        {"second instance", true, true, true, -1, "程序已在运行中!", "Hushpane",
+        {"second instance",
+         true,
+         true,
+         true,
+         -1,
+         "程序已在运行中!",
+         "Hushpane",
          {"box 程序已在运行中!"}},
-        {"no library", false, false, true, 1, "加载链接库.dll错误！", "Hushpane",
+        {"no library",
+         false,
+         false,
+         true,
+         1,
+         "加载链接库.dll错误！",
+         "Hushpane",
          {"CreateMainWindow", "LoadLibrary HushpaneEng.dll", "box 加载链接库.dll错误！"}},
-        {"no export", false, true, false, 1, "函数入口没找到！", "Hushpane",
+        {"no export",
+         false,
+         true,
+         false,
+         1,
+         "函数入口没找到！",
+         "Hushpane",
          {"CreateMainWindow", "LoadLibrary HushpaneEng.dll", "GetProcAddress SetHook",
           "FreeLibrary", "box 函数入口没找到！"}},
     };
@@ -123,7 +141,8 @@ TEST(ApplicationTitleTest, DefaultCaptionIsTheFileNameUpToItsFirstDotWithTheRest
 }
 
 TEST(ApplicationTitleTest, ErrorTextGetsAFullStopWhenItsLastByteSortsAfterIt) {
-    EXPECT_EQ(ErrorBoxText("Cannot open file C:\\a\\Uenroll.dat"), "Cannot open file C:\\a\\Uenroll.dat.");
+    EXPECT_EQ(ErrorBoxText("Cannot open file C:\\a\\Uenroll.dat"),
+              "Cannot open file C:\\a\\Uenroll.dat.");
     EXPECT_EQ(ErrorBoxText("Done."), "Done.");
     EXPECT_EQ(ErrorBoxText("Ends in a dash -"), "Ends in a dash -");
     EXPECT_EQ(ErrorBoxText("Really!"), "Really!");

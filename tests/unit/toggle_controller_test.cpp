@@ -9,7 +9,7 @@ namespace hushpane {
 namespace {
 
 class RecordingActions : public ToggleActions {
-public:
+  public:
     std::vector<std::string> calls;
     std::function<void()> duringHideTrayButtons;
 
@@ -80,16 +80,24 @@ struct OrderCase {
 
 TEST(ToggleControllerTest, RunsTheActionsOfHideAndShowPressesInOrder) {
     const OrderCase cases[] = {
-        {"no options", 0, 0,
+        {"no options",
+         0,
+         0,
          {"SetWindowsHidden(true)", "HideTrayButtons"},
          {"SetWindowsHidden(false)", "ShowTrayButtons"}},
-        {"mute", 1, 0,
+        {"mute",
+         1,
+         0,
          {"SetWindowsHidden(true)", "ToggleMute", "HideTrayButtons"},
          {"SetWindowsHidden(false)", "ToggleMute", "ShowTrayButtons"}},
-        {"auto-open opens on hides only", 0, 1,
+        {"auto-open opens on hides only",
+         0,
+         1,
          {"SetWindowsHidden(true)", "HideTrayButtons", "OpenAfterHide"},
          {"SetWindowsHidden(false)", "ShowTrayButtons"}},
-        {"flag bytes other than 1 count as on", 5, 200,
+        {"flag bytes other than 1 count as on",
+         5,
+         200,
          {"SetWindowsHidden(true)", "ToggleMute", "HideTrayButtons", "OpenAfterHide"},
          {"SetWindowsHidden(false)", "ToggleMute", "ShowTrayButtons"}},
     };

@@ -13,7 +13,7 @@ namespace {
 constexpr WindowHandle kTaskbar = 0x10010;
 
 class WindowHiderTest : public ::testing::Test {
-protected:
+  protected:
     fake::FakePlatform fakes;
     HidingState state;
     WindowHider hider{fakes.windows, state};
@@ -38,8 +38,10 @@ TEST_F(WindowHiderTest, FiltersEachWindowByVisibilityTitleAndTaskbar) {
         {"other letter case", {0x25, "program manager"}, true, true},
         {"Program Manager with more", {0x26, "Program Manager 2"}, true, true},
         {"300-byte title", {0x27, std::string(300, 'x')}, true, true},
-        {"Program Manager cut at 254 bytes is not it", {0x28, std::string(254, ' ') + "Program Manager"},
-         true, true},
+        {"Program Manager cut at 254 bytes is not it",
+         {0x28, std::string(254, ' ') + "Program Manager"},
+         true,
+         true},
         {"taskbar titled", {kTaskbar, "Taskbar"}, true, false},
     };
     for (const bool floating : {false, true}) {

@@ -13,6 +13,7 @@
 
 #include "hooklib/HookProtocol.h"
 #include "hooklib/SetHookExport.h"
+#include "hooklib/UniqueHandle.h"
 
 namespace hushpane::hooklib {
 namespace {
@@ -38,14 +39,16 @@ void PrintTo(const Report& report, std::ostream* out) {
     *out << "(" << report.wParam << ", 0x" << std::hex << report.lParam << std::dec << ")";
 }
 
-Report KeyReport(std::uintptr_t modifiers, WORD vk) { return {modifiers, vk}; }
+Report KeyReport(std::uintptr_t modifiers, WORD vk) {
+    return {modifiers, vk};
+}
 
 // A message-only window: receives posts, never shows, never takes focus away.
 class TargetWindow {
-public:
+  public:
     TargetWindow()
-        : window_(CreateWindowExW(0, L"STATIC", L"hooklib test target", 0, 0, 0, 0, 0,
-                                  HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr)) {}
+        : window_(CreateWindowExW(0, L"STATIC", L"hooklib test target", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                  nullptr, GetModuleHandleW(nullptr), nullptr)) {}
     ~TargetWindow() {
         if (window_ != nullptr) {
             DestroyWindow(window_);
@@ -88,7 +91,7 @@ public:
     // Drops anything already queued, e.g. from a previous step's key-ups.
     void Drain() const { Collect(0); }
 
-private:
+  private:
     HWND window_;
 };
 
@@ -118,85 +121,87 @@ void SendMouse(std::initializer_list<DWORD> flags) {
               inputs.size());
 }
 
-constexpr std::pair<WORD, bool> Down(WORD vk) { return {vk, true}; }
-constexpr std::pair<WORD, bool> Up(WORD vk) { return {vk, false}; }
+constexpr std::pair<WORD, bool> Down(WORD vk) {
+    return {vk, true};
+}
+constexpr std::pair<WORD, bool> Up(WORD vk) {
+    return {vk, false};
+}
 
 // A low-level hook of the test's own, on its own thread, counting what reaches it. Installed
 // before the DLL's hooks, it is called after them, so it sees only what they pass on.
 class InputObserver {
-public:
-    InputObserver() {
-        thread_ = CreateThread(nullptr, 0, &ThreadMain, this, 0, &threadId_);
-        if (thread_ != nullptr) {
-            WaitForSingleObject(ready_, INFINITE);
+  public:
+    InputObserver()
+        : ready_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+          thread_(CreateThread(nullptr, 0, &ThreadMain, this, 0, &threadId_)) {
+        if (thread_) {
+            WaitForSingleObject(ready_.get(), INFINITE);
         }
     }
     ~InputObserver() {
-        if (thread_ != nullptr) {
+        if (thread_) {
             PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
-            WaitForSingleObject(thread_, INFINITE);
-            CloseHandle(thread_);
+            WaitForSingleObject(thread_.get(), INFINITE);
         }
-        CloseHandle(ready_);
     }
     InputObserver(const InputObserver&) = delete;
     InputObserver& operator=(const InputObserver&) = delete;
 
     bool installed() const { return installed_; }
-    int keyEvents() const { return keyEvents_.load(); }
-    int mouseButtonEvents() const { return mouseButtonEvents_.load(); }
+    int escapeEvents() const { return escapeEvents_.load(); }
+    int middleButtonEvents() const { return middleButtonEvents_.load(); }
 
-private:
+  private:
     static DWORD WINAPI ThreadMain(void* parameter) {
         auto& self = *static_cast<InputObserver*>(parameter);
         MSG message{};
         PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
         instance_ = &self;
-        const HHOOK keyboard = SetWindowsHookExW(WH_KEYBOARD_LL, &KeyboardProc,
-                                                 GetModuleHandleW(nullptr), 0);
-        const HHOOK mouse =
-            SetWindowsHookExW(WH_MOUSE_LL, &MouseProc, GetModuleHandleW(nullptr), 0);
-        self.installed_ = keyboard != nullptr && mouse != nullptr;
-        SetEvent(self.ready_);
+        const HMODULE module = GetModuleHandleW(nullptr);
+        const UniqueHook keyboard(SetWindowsHookExW(WH_KEYBOARD_LL, &KeyboardProc, module, 0));
+        const UniqueHook mouse(SetWindowsHookExW(WH_MOUSE_LL, &MouseProc, module, 0));
+        self.installed_ = keyboard && mouse;
+        SetEvent(self.ready_.get());
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         }
-        UnhookWindowsHookEx(keyboard);
-        UnhookWindowsHookEx(mouse);
-        instance_ = nullptr;
         return 0;
     }
     static LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam) {
         if (code == HC_ACTION &&
             reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)->vkCode == kVkEscape) {
-            ++instance_->keyEvents_;
+            ++instance_->escapeEvents_;
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
     static LRESULT CALLBACK MouseProc(int code, WPARAM wParam, LPARAM lParam) {
         if (code == HC_ACTION && (wParam == WM_MBUTTONDOWN || wParam == WM_MBUTTONUP)) {
-            ++instance_->mouseButtonEvents_;
+            ++instance_->middleButtonEvents_;
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
 
+    // The hook procedures have no context parameter; there is one observer at a time.
     static inline InputObserver* instance_ = nullptr;
-    HANDLE ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    HANDLE thread_ = nullptr;
     DWORD threadId_ = 0;
     bool installed_ = false;
-    std::atomic<int> keyEvents_{0};
-    std::atomic<int> mouseButtonEvents_{0};
+    std::atomic<int> escapeEvents_{0};
+    std::atomic<int> middleButtonEvents_{0};
+    UniqueKernelHandle ready_;
+    UniqueKernelHandle thread_;  // last: the thread uses everything above
 };
 
-bool IsLibraryLoaded() { return GetModuleHandleW(kHookLibraryFileName) != nullptr; }
+bool IsLibraryLoaded() {
+    return GetModuleHandleA(kHookLibraryFileName) != nullptr;
+}
 
 // One LoadLibrary of the DLL with its export resolved. Loading it in each test also checks
 // that the previous test really unloaded it.
 class HookLibraryTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_FALSE(IsLibraryLoaded()) << "a previous test left the DLL loaded";
-        module_ = LoadLibraryW(kHookLibraryFileName);
+        module_ = LoadLibraryA(kHookLibraryFileName);
         ASSERT_NE(module_, nullptr) << "LoadLibrary error " << GetLastError();
         setHook_ = reinterpret_cast<SetHookFunction>(
             reinterpret_cast<void*>(GetProcAddress(module_, kSetHookExportName)));
@@ -231,25 +236,25 @@ TEST_F(HookLibraryTest, ReportsOneKeyPressOnce) {
 TEST_F(HookLibraryTest, AutoRepeatReportedOnceAndReleaseReArms) {
     ASSERT_TRUE(setHook_(target_.get(), 1));
     SendKeys({Down(kVkA), Down(kVkA), Down(kVkA), Up(kVkA), Down(kVkA), Up(kVkA)});
-    EXPECT_EQ(target_.Collect(2), (std::vector{KeyReport(kModifierNone, kVkA),
-                                               KeyReport(kModifierNone, kVkA)}));
+    EXPECT_EQ(target_.Collect(2),
+              (std::vector{KeyReport(kModifierNone, kVkA), KeyReport(kModifierNone, kVkA)}));
 }
 
 TEST_F(HookLibraryTest, ReportsHeldModifiersWithNormalisedCodes) {
     ASSERT_TRUE(setHook_(target_.get(), 1));
     SendKeys({Down(VK_LCONTROL), Down(VK_LMENU), Down(VK_F1), Up(VK_F1), Up(VK_LMENU),
               Down(kVkEscape), Up(kVkEscape), Up(VK_LCONTROL)});
-    EXPECT_EQ(target_.Collect(4), (std::vector{KeyReport(kModifierNone, VK_CONTROL),
-                                               KeyReport(kModifierCtrl, VK_MENU),
-                                               KeyReport(kModifierCtrl | kModifierAlt, VK_F1),
-                                               KeyReport(kModifierCtrl, kVkEscape)}));
+    EXPECT_EQ(target_.Collect(4),
+              (std::vector{KeyReport(kModifierNone, VK_CONTROL), KeyReport(kModifierCtrl, VK_MENU),
+                           KeyReport(kModifierCtrl | kModifierAlt, VK_F1),
+                           KeyReport(kModifierCtrl, kVkEscape)}));
 }
 
 TEST_F(HookLibraryTest, ShiftIsReportedAsAKeyButNotAsAModifier) {
     ASSERT_TRUE(setHook_(target_.get(), 1));
     SendKeys({Down(VK_RSHIFT), Down(kVkA), Up(kVkA), Up(VK_RSHIFT)});
-    EXPECT_EQ(target_.Collect(2), (std::vector{KeyReport(kModifierNone, VK_SHIFT),
-                                               KeyReport(kModifierNone, kVkA)}));
+    EXPECT_EQ(target_.Collect(2),
+              (std::vector{KeyReport(kModifierNone, VK_SHIFT), KeyReport(kModifierNone, kVkA)}));
 }
 
 TEST_F(HookLibraryTest, ReportsOnlyMiddleButtonPress) {
@@ -266,8 +271,8 @@ TEST_F(HookLibraryTest, PassesEveryEventOnToLaterHooks) {
     SendKeys({Down(kVkEscape), Up(kVkEscape)});
     SendMouse({MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP});
     EXPECT_EQ(target_.Collect(2).size(), 2u);
-    EXPECT_EQ(observer.keyEvents(), 2);
-    EXPECT_EQ(observer.mouseButtonEvents(), 2);
+    EXPECT_EQ(observer.escapeEvents(), 2);
+    EXPECT_EQ(observer.middleButtonEvents(), 2);
 }
 
 TEST_F(HookLibraryTest, EnablingTwiceRetargets) {
@@ -314,7 +319,7 @@ TEST_F(HookLibraryTest, UnloadWithoutDisableKeepsRunningUntilDisabled) {
     EXPECT_EQ(target_.Collect(1), (std::vector{KeyReport(kModifierNone, kVkEscape)}));
 
     // Loading again finds the running instance; disabling it lets the DLL go.
-    const HMODULE again = LoadLibraryW(kHookLibraryFileName);
+    const HMODULE again = LoadLibraryA(kHookLibraryFileName);
     ASSERT_NE(again, nullptr);
     const auto setHook = reinterpret_cast<SetHookFunction>(
         reinterpret_cast<void*>(GetProcAddress(again, kSetHookExportName)));

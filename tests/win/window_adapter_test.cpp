@@ -13,12 +13,12 @@ namespace {
 
 // A real top-level window of this test process, destroyed with the object.
 class TestWindow {
-public:
+  public:
     TestWindow(const std::string& title, bool visible, HWND parent = nullptr) {
-        window_ = CreateWindowExA(0, "Static", title.c_str(),
-                                  (parent ? WS_CHILD : WS_OVERLAPPEDWINDOW) |
-                                      (visible ? WS_VISIBLE : 0),
-                                  10, 10, 200, 100, parent, nullptr, nullptr, nullptr);
+        window_ =
+            CreateWindowExA(0, "Static", title.c_str(),
+                            (parent ? WS_CHILD : WS_OVERLAPPEDWINDOW) | (visible ? WS_VISIBLE : 0),
+                            10, 10, 200, 100, parent, nullptr, nullptr, nullptr);
     }
     ~TestWindow() { DestroyWindow(window_); }
     TestWindow(const TestWindow&) = delete;
@@ -26,7 +26,7 @@ public:
     HWND hwnd() const { return window_; }
     WindowHandle handle() const { return reinterpret_cast<WindowHandle>(window_); }
 
-private:
+  private:
     HWND window_;
 };
 

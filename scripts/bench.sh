@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks: the hook library's per-event cost natively, and the window
+# passes under Wine inside a virtual desktop. Prints figures and ratios; asserts nothing.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" native x64 >/dev/null
+
+echo "== Input-hook library: one event through the hook's decision"
+"$root/build/native/bench/hook_event_bench" --benchmark_min_time=0.2
+
+echo
+echo "== Window hiding under Wine"
+source "$root/scripts/wine-env.sh"
+trap wine_env_stop EXIT
+wine_env_start
+cd "$root/build/x64/bin"
+timeout 600 "$WINE" window_pass_bench.exe | tr -d '\r'
