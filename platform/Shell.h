@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Types.h"
+
+namespace hushpane {
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // Opens a document or web address with its associated program ("open", no parameters,
+    // no directory, shown normally). target is in the ANSI code page.
+    virtual void OpenDocument(WindowHandle owner, const std::string& target) = 0;
+};
+
+}  // namespace hushpane
