@@ -15,4 +15,4 @@ source "$root/scripts/wine-env.sh"
 trap wine_env_stop EXIT
 wine_env_start
 cd "$root/build/x64/bin"
-timeout 600 "$WINE" window_pass_bench.exe | tr -d '\r'
+wine_run window_pass_bench.exe

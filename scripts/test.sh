@@ -76,7 +76,7 @@ step "Windows-side tests under Wine"
     source "$root/scripts/wine-env.sh"
     trap wine_env_stop EXIT
     wine_env_start
-    cd "$root/build/x64/bin" && timeout 600 "$WINE" win_tests.exe 2>&1 | tr -d '\r'
+    cd "$root/build/x64/bin" && wine_run win_tests.exe
 ) | tee "$logs/windows.log" | grep -E '^\[  (PASSED|FAILED)  \]'
 count_gtest "$logs/windows.log"
 

@@ -39,8 +39,22 @@ wine_env_make_prefix() {
             /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1
     done
     timeout 60 /usr/lib/wine/wineserver -w
-    # A persistent server saves a second or so on every program start.
-    /usr/lib/wine/wineserver -p
+    # A persistent server saves a second or so on every program start. Like everything Wine
+    # starts in the background, it must not hold our output pipes open.
+    /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1
+}
+
+# Runs a Windows program and prints its output without Wine's carriage returns. The output
+# goes through a file: the services Wine starts alongside the first program inherit its
+# output handles and outlive it, so a pipe would never see its end.
+wine_run() {
+    local out rc
+    out=$(mktemp)
+    timeout "${WINE_RUN_TIMEOUT:-600}" "$WINE" "$@" </dev/null >"$out" 2>&1
+    rc=$?
+    tr -d '\r' <"$out"
+    rm -f "$out"
+    return $rc
 }
 
 wine_env_start() {

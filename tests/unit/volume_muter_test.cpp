@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "hiding/VolumeMuter.h"
+#include "platform/fake/FakeMixer.h"
+
+namespace hushpane {
+namespace {
+
+struct MuteStep {
+    std::uint32_t volumeBefore;  // set by the user before the call
+    std::uint32_t volumeAfter;
+    std::uint32_t savedAfter;
+};
+
+struct MuteCase {
+    const char* name;
+    std::vector<MuteStep> steps;
+};
+
+TEST(VolumeMuterTest, EachCallMutesOrRestoresBySavedVolumeAlone) {
+    const MuteCase cases[] = {
+        {"mute then restore", {{40000, 0, 40000}, {0, 40000, 0}}},
+        {"volume already 0 saves nothing, so the next call mutes again",
+         {{0, 0, 0}, {30000, 0, 30000}, {0, 30000, 0}}},
+        {"a volume raised while muted is overwritten by the restore",
+         {{100, 0, 100}, {500, 100, 0}}},
+        {"the full range survives", {{65535, 0, 65535}, {0, 65535, 0}}},
+    };
+    for (const MuteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::CallLog log;
+        fake::FakeMixer mixer(log);
+        VolumeMuter muter(mixer);
+        for (const MuteStep& step : c.steps) {
+            mixer.volume = step.volumeBefore;
+            muter.ToggleMute();
+            EXPECT_EQ(mixer.volume, step.volumeAfter);
+            EXPECT_EQ(muter.SavedVolume(), step.savedAfter);
+            EXPECT_EQ(mixer.openSessions, 0) << "the mixer is closed after every call";
+        }
+    }
+}
+
+TEST(VolumeMuterTest, WithoutADeviceNothingHappensAndTheSavedValueStays) {
+    fake::CallLog log;
+    fake::FakeMixer mixer(log);
+    VolumeMuter muter(mixer);
+    mixer.volume = 1234;
+    muter.ToggleMute();
+    mixer.present = false;
+    muter.ToggleMute();
+    EXPECT_EQ(muter.SavedVolume(), 1234u);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"mixer open", "mixer write 0", "mixer close",
+                                                   "mixer open failed"}));
+}
+
+}  // namespace
+}  // namespace hushpane
