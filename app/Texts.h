@@ -13,4 +13,9 @@ inline constexpr const char* kAlreadyRunning = "程序已在运行中!";
 inline constexpr const char* kHookLibraryMissing = "加载链接库.dll错误！";
 inline constexpr const char* kHookExportMissing = "函数入口没找到！";
 
+inline constexpr const char* kFileNotFound = "文件没找到";
+inline constexpr const char* kInvalidWebAddress = "输入的网址无效!";
+// Shown in the hotkey box while no combination is set.
+inline constexpr const char* kNoHotkey = "无";
+
 }  // namespace hushpane::texts
