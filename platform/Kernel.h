@@ -14,6 +14,8 @@ class Kernel {
     virtual bool CreateSingleInstanceMutex(const char* name) = 0;
     // The full path of the running executable, UTF-8.
     virtual std::string ExecutablePath() = 0;
+    // The process's current directory as it is now, UTF-8; empty when it cannot be read.
+    virtual std::string CurrentDirectory() = 0;
 };
 
 }  // namespace hushpane

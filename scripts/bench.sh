@@ -16,3 +16,12 @@ trap wine_env_stop EXIT
 wine_env_start
 cd "$root/build/x64/bin"
 wine_run window_pass_bench.exe
+
+echo
+echo "== Start-up and memory under Wine, with Uenroll.dat and config.ini present"
+app="$WINE_ENV_DIR/app"
+mkdir -p "$app"
+cp Hushpane.exe HushpaneEng.dll "$app/"
+[ -f Uenroll.dat ] && cp Uenroll.dat "$app/"
+printf '[Dovavov]\r\nfile=C:\\windows\\win.ini\r\nweb=www.example.com\r\n' >"$app/config.ini"
+wine_run startup_memory_bench.exe "Z:${app//\//\\}"

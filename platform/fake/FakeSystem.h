@@ -15,6 +15,8 @@ class FakeKernel : public Kernel {
   public:
     bool mutexExists = false;
     std::string executablePath = "C:\\Program Files\\Hushpane\\Hushpane.exe";
+    // Empty: the current directory cannot be read.
+    std::string currentDirectory = "C:\\Users\\Public\\Documents";
 
     bool CreateSingleInstanceMutex(const char* /*name*/) override {
         if (mutexExists) return false;
@@ -22,6 +24,7 @@ class FakeKernel : public Kernel {
         return true;
     }
     std::string ExecutablePath() override { return executablePath; }
+    std::string CurrentDirectory() override { return currentDirectory; }
 };
 
 class FakeMessageBoxes : public MessageBoxes {

@@ -24,4 +24,17 @@ std::string Win32Kernel::ExecutablePath() {
     }
 }
 
+std::string Win32Kernel::CurrentDirectory() {
+    // Asked with too small a buffer, the call gives the size needed with the terminator;
+    // otherwise the length without it. Another thread may change the directory in between.
+    std::vector<wchar_t> buffer;
+    DWORD length = GetCurrentDirectoryW(0, nullptr);
+    while (length >= buffer.size()) {
+        if (length == 0) return {};
+        buffer.resize(length);
+        length = GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
+    }
+    return Narrow(std::wstring(buffer.data(), length));
+}
+
 }  // namespace hushpane::win32

@@ -8,6 +8,7 @@ class Win32Kernel : public Kernel {
   public:
     bool CreateSingleInstanceMutex(const char* name) override;
     std::string ExecutablePath() override;
+    std::string CurrentDirectory() override;
 };
 
 }  // namespace hushpane::win32

@@ -1,0 +1,160 @@
+// Start-up to the icon in the notification area, and the private memory of the running program
+// at rest, for Hushpane.exe beside a minimal tray program built the same way. Shell_NotifyIcon
+// hands the icon to the window of class "Shell_TrayWnd" as WM_COPYDATA, so this program plays
+// that window and notes when each icon arrives. Prints figures and ratios only.
+//
+// Usage: startup_memory_bench.exe <folder with Hushpane.exe, HushpaneEng.dll and its settings>
+#include <windows.h>
+// After windows.h, which they need.
+#include <psapi.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Windows' Shell_NotifyIcon sends dwData 1 with a signature and the NIM_ message before the
+// icon data; Wine's sends the NIM_ message itself as dwData.
+constexpr ULONG_PTR kWindowsNotifyIconCopyData = 1;
+
+bool AddsAnIcon(const COPYDATASTRUCT& data) {
+    if (data.dwData == kWindowsNotifyIconCopyData && data.cbData >= 2 * sizeof(DWORD)) {
+        return static_cast<const DWORD*>(data.lpData)[1] == NIM_ADD;
+    }
+    return data.dwData == NIM_ADD;
+}
+constexpr int kRuns = 5;
+constexpr DWORD kSettleMilliseconds = 1500;
+
+Clock::time_point iconArrived;
+bool iconSeen = false;
+
+LRESULT CALLBACK TrayWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COPYDATA) {
+        const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        if (AddsAnIcon(*data) && !iconSeen) {
+            iconSeen = true;
+            iconArrived = Clock::now();
+        }
+        return TRUE;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Wine's own shell has a window of the class too: ours must come after it, so that it is the
+// one FindWindow, and with it Shell_NotifyIcon, finds.
+HWND CreateTrayWindow() {
+    for (int i = 0; i < 500 && !FindWindowW(L"Shell_TrayWnd", nullptr); ++i) Sleep(10);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = TrayWindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"Shell_TrayWnd";
+    RegisterClassW(&windowClass);
+    return CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"Shell_TrayWnd", L"", WS_POPUP, 0, 0, 1, 1,
+                           nullptr, nullptr, windowClass.hInstance, nullptr);
+}
+
+struct Measure {
+    double iconSeconds = 0;
+    SIZE_T privateBytes = 0;
+};
+
+// Starts the program, pumps our messages until its icon arrives, lets it settle, reads its
+// private memory and ends it.
+Measure RunOnce(const std::wstring& program, const std::wstring& folder) {
+    iconSeen = false;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + program + L"\"";
+    const auto start = Clock::now();
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &process)) {
+        std::fwprintf(stderr, L"cannot start %ls\n", program.c_str());
+        return {};
+    }
+    const auto deadline = start + std::chrono::seconds(30);
+    MSG msg;
+    while (!iconSeen && Clock::now() < deadline) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
+    Measure measure;
+    if (!iconSeen) std::fwprintf(stderr, L"no icon from %ls\n", program.c_str());
+    measure.iconSeconds = std::chrono::duration<double>(iconArrived - start).count();
+    const auto settleEnd = Clock::now() + std::chrono::milliseconds(kSettleMilliseconds);
+    while (Clock::now() < settleEnd) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof(counters);
+    if (GetProcessMemoryInfo(process.hProcess,
+                             reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                             sizeof(counters))) {
+        // The commit charge: what the process holds privately, also where Wine leaves
+        // PrivateUsage empty.
+        measure.privateBytes = std::max(counters.PrivateUsage, counters.PagefileUsage);
+    }
+    TerminateProcess(process.hProcess, 0);
+    WaitForSingleObject(process.hProcess, 5000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return measure;
+}
+
+Measure Median(std::vector<Measure> runs) {
+    std::sort(runs.begin(), runs.end(),
+              [](const Measure& a, const Measure& b) { return a.iconSeconds < b.iconSeconds; });
+    Measure median = runs[runs.size() / 2];
+    std::sort(runs.begin(), runs.end(),
+              [](const Measure& a, const Measure& b) { return a.privateBytes < b.privateBytes; });
+    median.privateBytes = runs[runs.size() / 2].privateBytes;
+    return median;
+}
+
+Measure Measured(const std::wstring& program, const std::wstring& folder) {
+    std::vector<Measure> runs;
+    for (int run = 0; run < kRuns; ++run) runs.push_back(RunOnce(program, folder));
+    return Median(runs);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2) {
+        std::fwprintf(stderr, L"usage: %ls <folder of Hushpane.exe>\n", argv[0]);
+        return 2;
+    }
+    const std::wstring folder = argv[1];
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring selfFolder = self;
+    selfFolder.resize(selfFolder.find_last_of(L'\\') + 1);
+
+    const HWND trayWindow = CreateTrayWindow();
+    if (FindWindowW(L"Shell_TrayWnd", nullptr) != trayWindow) {
+        std::fprintf(stderr, "another notification area is in the way\n");
+        return 1;
+    }
+    const Measure hushpane = Measured(folder + L"\\Hushpane.exe", folder);
+    const Measure minimal = Measured(selfFolder + L"minimal_tray_program.exe", selfFolder);
+
+    std::printf("Start-up to the notification-area icon, and private memory at rest (median of %d)\n",
+                kRuns);
+    std::printf("%-22s %12s %14s\n", "program", "icon ms", "private KiB");
+    std::printf("%-22s %12.1f %14llu\n", "Hushpane.exe", hushpane.iconSeconds * 1e3,
+                static_cast<unsigned long long>(hushpane.privateBytes / 1024));
+    std::printf("%-22s %12.1f %14llu\n", "minimal tray program", minimal.iconSeconds * 1e3,
+                static_cast<unsigned long long>(minimal.privateBytes / 1024));
+    std::printf("%-22s %12.2f %14.2f\n", "ratio", hushpane.iconSeconds / minimal.iconSeconds,
+                static_cast<double>(hushpane.privateBytes) /
+                    static_cast<double>(std::max<SIZE_T>(minimal.privateBytes, 1)));
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Files.h"
+#include "settings/Settings.h"
+#include "settings/TextBox.h"
+
+namespace hushpane {
+
+// Loads and saves the settings: the binary fields in Uenroll.dat and the auto-open targets
+// in config.ini, both in the executable's folder. Uenroll.dat is only ever changed in place:
+// when it is missing nothing is saved to it. Each call opens what it needs and closes it
+// before returning, so the files are free between calls even after an error.
+class SettingsStore {
+  public:
+    // folder ends with its separator, as FolderOf gives it.
+    SettingsStore(Files& files, std::string folder);
+
+    // The executable's folder with its trailing separator: the path cut after its last '\'
+    // or '/'. Empty for a bare file name.
+    static std::string FolderOf(const std::string& executablePath);
+
+    // Throws FrameworkError when Uenroll.dat exists but cannot be opened; then nothing has
+    // changed. Setting Edit2's text raises its OnChange, which may rewrite AutoOpenKind.
+    void LoadSettings(Settings& settings, TextBox& Edit1, TextBox& Edit2);
+    // Throws FrameworkError when Uenroll.dat exists but cannot be opened (nothing is
+    // written), or when config.ini cannot be written (Uenroll.dat already is).
+    void SaveOptionSettings(const Settings& settings, const TextBox& Edit1, const TextBox& Edit2);
+    // Throws FrameworkError when Uenroll.dat exists but cannot be opened.
+    void SaveHotkeySettings(const Settings& settings);
+
+  private:
+    // nullptr when there is no such file; throws when there is one that cannot be opened.
+    std::unique_ptr<FileStream> OpenBinaryFileIfPresent();
+    std::string ReadIniValue(const char* key);
+    void WriteIniValue(const char* key, const std::string& value);
+
+    Files& files_;
+    std::string binaryPath_;
+    std::string iniPath_;
+};
+
+}  // namespace hushpane
