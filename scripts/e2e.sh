@@ -40,8 +40,13 @@ fi
 # Unix paths: the tests map them onto Wine's drive for the Unix root.
 export HUSHPANE_SCREENSHOTS="$bitmaps"
 start=$(date +%s)
-timeout "$run_timeout" "$WINE" "$tests" --gtest_output="xml:Z:$report" 2>&1 | tee "$log"
-status=${PIPESTATUS[0]}
+# Into a file, not a pipe: the Wine services started during the run inherit the output and
+# would hold a pipe open long after the tests have ended.
+timeout "$run_timeout" "$WINE" "$tests" --gtest_output="xml:Z:$report" >"$log" 2>&1 &
+pid=$!
+tail -n +1 -f --pid="$pid" "$log"
+wait "$pid"
+status=$?
 elapsed=$(($(date +%s) - start))
 
 failed=0

@@ -40,13 +40,21 @@ wine_env_make_prefix() {
     done
     timeout 60 /usr/lib/wine/wineserver -w
     # A persistent server saves a second or so on every program start. Like everything Wine
-    # starts in the background, it must not hold our output pipes open.
-    /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1
+    # starts in the background, it must not hold our output pipes open. The server opens
+    # files for the programs: as root it would write read-only files too, so it runs without
+    # root's right to override file permissions, and programs see what a user's would.
+    local -a as_user=()
+    if [ "$(id -u)" -eq 0 ]; then
+        # shellcheck disable=SC2016  # expanded by the inner shell
+        as_user=(capsh --drop=cap_dac_override,cap_dac_read_search -- -c 'exec "$@"' as-user)
+    fi
+    "${as_user[@]}" /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1
 }
 
 # Runs a Windows program and prints its output without Wine's carriage returns. The output
 # goes through a file: the services Wine starts alongside the first program inherit its
 # output handles and outlive it, so a pipe would never see its end.
+
 wine_run() {
     local out rc
     out=$(mktemp)

@@ -46,8 +46,7 @@ std::optional<DWORD> ChildProcess::WaitForExit(milliseconds timeout) const {
 }
 
 bool ChildProcess::WaitUntilIdle(milliseconds timeout) const {
-    return started() &&
-           WaitForInputIdle(info_.hProcess, static_cast<DWORD>(timeout.count())) == 0;
+    return started() && WaitForInputIdle(info_.hProcess, static_cast<DWORD>(timeout.count())) == 0;
 }
 
 void ChildProcess::Terminate() {

@@ -12,7 +12,7 @@ namespace hushpane::e2e {
 // A process this test started. Whatever is still running when the object goes away is
 // terminated, so a failed test never leaves its programs behind for the next one.
 class ChildProcess {
-public:
+  public:
     // commandLine is searched for like the Run box does (own folder, system folders, PATH).
     explicit ChildProcess(const std::wstring& commandLine, const std::wstring& workingFolder = {});
     ~ChildProcess();
@@ -32,7 +32,7 @@ public:
     bool WaitUntilIdle(milliseconds timeout = kStepTimeout) const;
     void Terminate();
 
-private:
+  private:
     std::wstring commandLine_;
     PROCESS_INFORMATION info_{};
     DWORD startError_ = ERROR_SUCCESS;

@@ -11,6 +11,8 @@ using Clock = std::chrono::steady_clock;
 // with the program under test for the processor.
 constexpr milliseconds kPollInterval{20};
 
+}  // namespace
+
 void PumpMessagesFor(milliseconds period) {
     const auto end = Clock::now() + period;
     for (;;) {
@@ -21,12 +23,9 @@ void PumpMessagesFor(milliseconds period) {
         }
         const auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now());
         if (left.count() <= 0) return;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left.count()),
-                                  QS_ALLINPUT);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left.count()), QS_ALLINPUT);
     }
 }
-
-}  // namespace
 
 bool WaitUntil(const std::function<bool()>& condition, milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;

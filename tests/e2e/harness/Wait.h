@@ -12,8 +12,11 @@ using std::chrono::milliseconds;
 inline constexpr milliseconds kStepTimeout{10000};
 
 // Polls condition until it holds or timeout passes; returns whether it held. This thread's
-// messages are pumped meanwhile, so window events recorded by this process keep arriving.
+// messages are handled meanwhile, so no program sending one to us is kept waiting.
 bool WaitUntil(const std::function<bool()>& condition, milliseconds timeout = kStepTimeout);
+
+// Lets period pass while handling this thread's messages.
+void PumpMessagesFor(milliseconds period);
 
 // Polls condition for the whole period; returns false as soon as it fails once.
 bool HoldsFor(const std::function<bool()>& condition, milliseconds period);

@@ -1,0 +1,132 @@
+#pragma once
+
+// The desktop during a test of hiding and showing: the program running in the notification
+// area, programs that come with Wine and our own test windows open, the mouse resting on bare
+// desktop.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "RunningHushpaneTest.h"
+#include "harness/BareDesktop.h"
+#include "harness/ChildProcess.h"
+#include "harness/Paths.h"
+#include "harness/ProgramFacts.h"
+#include "harness/UserInput.h"
+#include "harness/Utf8.h"
+#include "harness/VisibilityWatch.h"
+#include "harness/WindowQueries.h"
+#include "harness/WindowSnapshot.h"
+
+namespace hushpane::e2e {
+
+class PopulatedDesktopTest : public RunningHushpaneTest {
+  protected:
+    void SetUp() override {
+        RunningHushpaneTest::SetUp();
+        if (HasFatalFailure()) return;
+        for (const wchar_t* program : kDesktopPrograms) Start(program);
+        // One of each kind the hiding must tell apart, and a window that merely shares its
+        // title with the shell's desktop, which is never hidden.
+        Start(Quoted((OwnFolder() / kTestWindowsProgram).wstring()) + L" --visible=" +
+              Quoted(kTitledTestWindow) + L" --visible= --hidden=" + Quoted(kInvisibleTestWindow) +
+              L" --visible=" + Quoted(kShellDesktopTitle));
+        if (HasFatalFailure()) return;
+        for (const auto& program : programs_) {
+            ASSERT_TRUE(WaitUntil([&] { return HasVisibleTitledWindow(program->id()); }))
+                << "no window from " << Utf8(program->commandLine());
+        }
+        FindTestWindows();
+        const std::optional<POINT> rest = FindBareDesktopPoint();
+        ASSERT_TRUE(rest) << "the desktop is covered by windows";
+        ASSERT_TRUE(MoveMouseTo(*rest));
+    }
+
+    std::vector<DWORD> ProcessIds() const {
+        std::vector<DWORD> ids;
+        for (const auto& program : programs_) ids.push_back(program->id());
+        return ids;
+    }
+
+    // Waits until every window in expected is as recorded there, meanwhile watching that the
+    // windows which must be left alone never changed.
+    bool WaitFor(const WindowSnapshot& expected) {
+        return WaitUntil([&] {
+            for (LeftAlone& window : leftAlone_) window.watch.Sample();
+            return expected.Matches();
+        });
+    }
+
+    void ExpectLeftAloneThroughout() const {
+        for (const LeftAlone& window : leftAlone_) {
+            EXPECT_FALSE(window.visible ? window.watch.seenHidden() : window.watch.seenVisible())
+                << window.name << " was " << (window.visible ? "hidden" : "shown");
+        }
+    }
+
+  private:
+    // Programs that come with Wine, standing in for whatever a user has open.
+    static constexpr const wchar_t* kDesktopPrograms[] = {L"notepad.exe", L"regedit.exe",
+                                                          L"winemine.exe"};
+    static constexpr wchar_t kTestWindowsProgram[] = L"e2e_windows.exe";
+    static constexpr wchar_t kTestWindowClass[] = L"HushpaneE2EWindow";
+    static constexpr wchar_t kTitledTestWindow[] = L"Hushpane E2E titled window";
+    static constexpr wchar_t kInvisibleTestWindow[] = L"Hushpane E2E invisible window";
+
+    static bool HasVisibleTitledWindow(DWORD processId) {
+        for (HWND window : TopLevelWindowsOf(processId)) {
+            if (IsWindowVisible(window) && !WindowText(window).empty()) return true;
+        }
+        return false;
+    }
+
+    static std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
+    void Start(const std::wstring& commandLine) {
+        programs_.push_back(std::make_unique<ChildProcess>(commandLine));
+        ASSERT_TRUE(programs_.back()->started())
+            << Utf8(commandLine) << ": CreateProcess error " << programs_.back()->startError();
+    }
+
+    void FindTestWindows() {
+        const DWORD testWindows = programs_.back()->id();
+        HWND untitled = nullptr;
+        HWND desktopTitled = nullptr;
+        HWND invisible = nullptr;
+        ASSERT_TRUE(WaitUntil([&] {
+            for (HWND window : TopLevelWindowsOf(testWindows, kTestWindowClass)) {
+                const std::wstring title = WindowText(window);
+                if (title.empty()) untitled = window;
+                if (title == kShellDesktopTitle) desktopTitled = window;
+                if (title == kInvisibleTestWindow) invisible = window;
+            }
+            return untitled != nullptr && desktopTitled != nullptr && invisible != nullptr &&
+                   IsWindowVisible(desktopTitled);
+        })) << "the test windows did not open";
+        ASSERT_TRUE(IsWindowVisible(untitled));
+        ASSERT_FALSE(IsWindowVisible(invisible));
+        leftAlone_ = {{"the untitled window", true, VisibilityWatch(untitled)},
+                      {"the desktop-titled window", true, VisibilityWatch(desktopTitled)},
+                      {"the invisible window", false, VisibilityWatch(invisible)}};
+    }
+
+    // A window that must keep its visibility however often the program hides and shows.
+    struct LeftAlone {
+        const char* name;
+        bool visible;
+        VisibilityWatch watch;
+    };
+
+    std::vector<std::unique_ptr<ChildProcess>> programs_;
+    std::vector<LeftAlone> leftAlone_;
+};
+
+inline bool PressEscape() {
+    return TapKey(VK_ESCAPE);
+}
+
+}  // namespace hushpane::e2e

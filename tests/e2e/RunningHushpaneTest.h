@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "harness/HushpaneProgram.h"
+#include "harness/Utf8.h"
+
+namespace hushpane::e2e {
+
+// Starts the program from a fresh folder of its own and waits until it has settled in the
+// notification area, as it does after every normal start.
+class RunningHushpaneTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(install_.problem().empty()) << Utf8(install_.problem());
+        ASSERT_TRUE(hushpane_.process().started())
+            << "CreateProcess error " << hushpane_.process().startError();
+        ASSERT_TRUE(hushpane_.WaitUntilInNotificationArea())
+            << "the main window did not go to the notification area after start-up";
+    }
+
+    HushpaneInstall install_{HookLibrary::Real};
+    HushpaneProcess hushpane_{install_};
+};
+
+}  // namespace hushpane::e2e

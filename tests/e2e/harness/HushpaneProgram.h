@@ -1,0 +1,63 @@
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+#include "harness/ChildProcess.h"
+#include "harness/TempFolder.h"
+
+namespace hushpane::e2e {
+
+// Which HushpaneEng.dll sits beside the program.
+enum class HookLibrary {
+    Real,
+    Missing,
+    // A DLL of that name which loads but lacks the export the program needs.
+    WithoutExport,
+};
+
+// Hushpane.exe copied with the chosen library into a folder of its own, as a user would unpack
+// it; the program reads its settings from its own folder, so no run sees another's.
+class HushpaneInstall {
+  public:
+    explicit HushpaneInstall(HookLibrary library);
+
+    // Empty when the install is complete, else what went wrong.
+    const std::wstring& problem() const { return problem_; }
+    std::filesystem::path program() const;
+
+  private:
+    bool Copy(const std::filesystem::path& from, const std::wstring& toName);
+
+    TempFolder folder_;
+    std::wstring problem_;
+};
+
+// One run of the installed program. When the test is done with it, it is closed through its
+// main window like a user would quit it, and killed only if that does not work.
+class HushpaneProcess {
+  public:
+    explicit HushpaneProcess(const HushpaneInstall& install);
+    ~HushpaneProcess();
+    HushpaneProcess(const HushpaneProcess&) = delete;
+    HushpaneProcess& operator=(const HushpaneProcess&) = delete;
+
+    ChildProcess& process() { return process_; }
+    const ChildProcess& process() const { return process_; }
+
+    // Its main window, or null while it has none.
+    HWND MainWindow() const;
+    // Until start-up is over: the main window was shown, minimised and hidden, leaving only
+    // the notification-area icon. Minimising happens only on its first activation, so a
+    // minimised window proves it was on screen.
+    bool WaitUntilInNotificationArea(milliseconds timeout = kStepTimeout) const;
+    // Asks it to quit as closing its main window does; false if it has no main window.
+    bool RequestClose() const;
+
+  private:
+    ChildProcess process_;
+};
+
+}  // namespace hushpane::e2e

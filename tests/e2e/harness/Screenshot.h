@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace hushpane::e2e {
+
+// Saves a picture of the whole desktop as <HUSHPANE_SCREENSHOTS>/<name>.bmp, for a person to
+// look at after the run. Does nothing when that variable is not set; returns false only when
+// a picture was wanted and could not be written.
+bool SaveScreenshot(const std::wstring& name);
+
+}  // namespace hushpane::e2e

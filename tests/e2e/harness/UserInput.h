@@ -1,0 +1,35 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+namespace hushpane::e2e {
+
+// Input through SendInput: it goes down the same path as a user's keyboard and mouse, so the
+// program's desktop-wide hooks see it. Each returns whether every event was queued.
+
+// Presses and releases key.
+bool TapKey(WORD key);
+
+// Keys held down for as long as the object lives, like a user keeping Ctrl pressed while the
+// program reacts; released in reverse order at the end, whatever happened meanwhile.
+class HeldKeys {
+  public:
+    explicit HeldKeys(std::vector<WORD> keys);
+    ~HeldKeys();
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+    bool pressed() const { return pressed_; }
+
+  private:
+    std::vector<WORD> keys_;
+    bool pressed_;
+};
+
+bool MoveMouseTo(POINT screenPoint);
+bool ClickMouse(DWORD downFlag, DWORD upFlag);
+bool DoubleClickLeft();
+
+}  // namespace hushpane::e2e
