@@ -1,16 +1,38 @@
 #include "app/Form1.h"
 
+#include "app/ApplicationTitle.h"
 #include "app/Texts.h"
+#include "platform/FrameworkError.h"
 #include "platform/WindowMessages.h"
 
 namespace hushpane {
 
 TForm1::TForm1(Platform& platform)
     : platform_(platform),
+      store_(platform.files, SettingsStore::FolderOf(platform.kernel.ExecutablePath())),
+      startupShortcut_(platform.registry, platform.shortcutWriter, platform.kernel),
+      options_(focus_, settings_,
+               {platform.boxes, platform.dialogs, platform.files, platform.codePage},
+               {[this](bool checked) { return startupShortcut_.Update(checked); },
+                [this] { store_.SaveOptionSettings(settings_, options_.Edit1, options_.Edit2); },
+                [this] { return Handle; }}),
+      hotkey_(focus_, settings_, platform.keys, platform.codePage,
+              [this] { store_.SaveHotkeySettings(settings_); }),
       windowHider_(platform.windows, hiding_),
-      trayHider_(platform.windows, hiding_),
+      trayHider_(platform.windows, platform.processes, platform.codePage, platform.boxes, hiding_,
+                 texts::kApplicationTitle),
+      muter_(platform.mixer),
+      opener_(platform.shell),
       hookBinding_(platform.hookLibrary),
-      toggle_(settings_, *this) {}
+      toggle_(settings_, *this) {
+    // Leaving a page saves it; a file that cannot be written is reported and the page change
+    // goes on.
+    options_.TabSheet2.OnHide = [this] { ShowingErrors([this] { options_.TabSheet2Hide(); }); };
+    hotkey_.TabSheet5.OnHide = [this] { ShowingErrors([this] { hotkey_.TabSheet5Hide(); }); };
+    PageControl1.AddPage(options_.TabSheet2);
+    PageControl1.AddPage(hotkey_.TabSheet5);
+    PageControl1.AddPage(TabSheet3);
+}
 
 std::optional<int> TForm1::FormCreate() {
     switch (hookBinding_.Bind(Handle)) {
@@ -24,17 +46,28 @@ std::optional<int> TForm1::FormCreate() {
             break;
     }
     FindTrayWindows();
-    LoadSettings();
+    ShowingErrors([this] { LoadSettings(); });
     return std::nullopt;
 }
+
+void TForm1::FormShow() { PageControl1.WindowShown(); }
 
 void TForm1::FormActivate() {
     // The tray icon takes this as its cue to put the program into the notification area.
     platform_.windows.SendWindowMessage(Handle, wm::kSysCommand, wm::kScMinimize, 0);
 }
 
-void TForm1::FormClose() {
+bool TForm1::FormClose() {
     hookBinding_.Unbind();
+    if (ShowingErrors([this] { SavePageShowing(); })) return true;
+    // The save failed and the close goes no further; without the library the program would
+    // sit there deaf, so it listens again. If even that fails there is no point staying.
+    return hookBinding_.Bind(Handle) != HookBinding::Result::Bound;
+}
+
+void TForm1::SavePageShowing() {
+    if (PageControl1.IsShowing(options_.TabSheet2)) options_.TabSheet2Hide();
+    if (PageControl1.IsShowing(hotkey_.TabSheet5)) hotkey_.TabSheet5Hide();
 }
 
 void TForm1::ApplicationEvents1Message(const QueuedMessage& Msg, bool& /*Handled*/) {
@@ -46,18 +79,28 @@ void TForm1::SetWindowsHidden(bool hide) {
     windowHider_.SetWindowsHidden(hide, settings_.HideFloating != 0);
 }
 
-void TForm1::ToggleMute() {}
+void TForm1::ToggleMute() { muter_.ToggleMute(); }
 
-void TForm1::HideTrayButtons() {}
+void TForm1::HideTrayButtons() { trayHider_.HideTrayButtons(); }
 
-void TForm1::ShowTrayButtons() {}
+void TForm1::ShowTrayButtons() { trayHider_.ShowTrayButtons(); }
 
-void TForm1::OpenAfterHide() {}
-
-void TForm1::FindTrayWindows() {
-    trayHider_.FindTrayWindows();
+void TForm1::OpenAfterHide() {
+    opener_.OpenAfterHide(settings_, options_.Edit1, options_.Edit2, Handle);
 }
 
-void TForm1::LoadSettings() {}
+void TForm1::FindTrayWindows() { trayHider_.FindTrayWindows(); }
+
+void TForm1::LoadSettings() { store_.LoadSettings(settings_, options_.Edit1, options_.Edit2); }
+
+bool TForm1::ShowingErrors(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const FrameworkError& error) {
+        platform_.boxes.ShowError(ErrorBoxText(error.what()), texts::kApplicationTitle);
+        return false;
+    }
+}
 
 }  // namespace hushpane

@@ -1,20 +1,31 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
+#include "hiding/AutoOpener.h"
 #include "hiding/HidingState.h"
 #include "hiding/ToggleController.h"
 #include "hiding/TrayHider.h"
+#include "hiding/VolumeMuter.h"
 #include "hiding/WindowHider.h"
 #include "hook/HookBinding.h"
 #include "platform/Platform.h"
+#include "platform/controls/Layout.h"
+#include "platform/controls/PageControl.h"
+#include "settings/HotkeyPage.h"
+#include "settings/OptionsPage.h"
 #include "settings/Settings.h"
+#include "settings/SettingsStore.h"
+#include "settings/StartupShortcut.h"
 
 namespace hushpane {
 
-// The main window's logic: its creation, activation and close handlers, the message event
-// that feeds the toggle controller, and the actions a press runs. The Win32 side creates the
-// real window and calls these handlers; the native tests call them against fakes.
+// The main window's logic: its creation, showing, activation and close handlers, the message
+// event that feeds the toggle controller, the actions a press runs, and the pages. The Win32
+// side creates the real window from Layout() and calls these handlers; the native tests call
+// them against fakes.
 class TForm1 : public ToggleActions {
   public:
     explicit TForm1(Platform& platform);
@@ -24,8 +35,12 @@ class TForm1 : public ToggleActions {
 
     // Returns the exit code when start-up must end here (the message has been shown).
     std::optional<int> FormCreate();
+    // The window is shown for the first time: the selected page shows.
+    void FormShow();
     void FormActivate();
-    void FormClose();
+    // False when the page showing could not be saved: then the window stays open, bound to
+    // the input-hook library again, so the user can retry once the file is free.
+    bool FormClose();
     void ApplicationEvents1Message(const QueuedMessage& Msg, bool& Handled);
 
     void SetWindowsHidden(bool hide) override;
@@ -37,16 +52,36 @@ class TForm1 : public ToggleActions {
     void FindTrayWindows();
     void LoadSettings();
 
+    // The window as its designer laid it out, with the models of its controls.
+    controls::WindowLayout Layout();
+
     Settings& settings() { return settings_; }
     HidingState& hidingState() { return hiding_; }
     bool NextToggleHides() const { return toggle_.NextToggleHides(); }
+    OptionsPage& optionsPage() { return options_; }
+    HotkeyPage& hotkeyPage() { return hotkey_; }
+    controls::PageControl& pages() { return PageControl1; }
 
   private:
+    // Runs a handler the way the framework runs an event handler: a settings file error ends
+    // the handler and is shown in the error box, and the program goes on. False on an error.
+    bool ShowingErrors(const std::function<void()>& handler);
+    void SavePageShowing();
+
     Platform& platform_;
     Settings settings_;
     HidingState hiding_;
+    controls::FocusScope focus_;
+    SettingsStore store_;
+    StartupShortcut startupShortcut_;
+    OptionsPage options_;
+    HotkeyPage hotkey_;
+    controls::TabSheet TabSheet3;  // the About page
+    controls::PageControl PageControl1;
     WindowHider windowHider_;
     TrayHider trayHider_;
+    VolumeMuter muter_;
+    AutoOpener opener_;
     HookBinding hookBinding_;
     ToggleController toggle_;
 };

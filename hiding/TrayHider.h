@@ -1,6 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include "hiding/HidingState.h"
+#include "hiding/TrayButtonRecord.h"
+#include "platform/CodePage.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Processes.h"
 #include "platform/WindowManager.h"
 
 namespace hushpane {
@@ -12,18 +20,46 @@ inline constexpr const char* kSysPagerClass = "SysPager";
 inline constexpr const char* kToolbarClass = "ToolbarWindow32";
 inline constexpr const char* kChevronClass = "Button";
 
+// Shown when the notification area has no owning process we could name.
+inline constexpr const char* kTrayProcessIdUnknownText = "不能得到系统托盘的进程ID";
+
 // Empties the notification area on a hide and fills it again on the next show.
 class TrayHider {
   public:
-    TrayHider(WindowManager& windows, HidingState& state) : windows_(windows), state_(state) {}
+    // caption: the title of the message box a failed hide pass shows.
+    TrayHider(WindowManager& windows, Processes& processes, CodePage& codePage, MessageBoxes& boxes,
+              HidingState& state, std::string caption)
+        : windows_(windows),
+          processes_(processes),
+          codePage_(codePage),
+          boxes_(boxes),
+          state_(state),
+          caption_(std::move(caption)) {}
 
     // Finds the taskbar and the notification area's toolbar. No step tests its result: a
     // missing window is passed on as the next parent, which then searches the top level.
     void FindTrayWindows();
 
+    // Hides every button of the notification area except the volume and network ones, and the
+    // chevron beside them, remembering what it hid.
+    void HideTrayButtons();
+    // Shows again exactly the buttons and the chevron the hide passes took away.
+    void ShowTrayButtons();
+
   private:
+    void HideButtonsOf(RemoteProcess& shell);
+    void HideButton(RemoteProcess& shell, const TrayButtonLayout& layout,
+                    std::uint64_t recordBuffer, std::intptr_t index);
+    void HideChevron();
+    void RelayoutTaskbar();
+    std::intptr_t SendToToolbar(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+
     WindowManager& windows_;
+    Processes& processes_;
+    CodePage& codePage_;
+    MessageBoxes& boxes_;
     HidingState& state_;
+    std::string caption_;
 };
 
 }  // namespace hushpane

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "platform/CodePage.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
 #include "platform/HookLibrary.h"
+#include "platform/KeyState.h"
 #include "platform/Kernel.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Mixer.h"
+#include "platform/Processes.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
+#include "platform/ShortcutWriter.h"
 #include "platform/WindowManager.h"
 
 namespace hushpane {
@@ -14,6 +23,15 @@ struct Platform {
     WindowManager& windows;
     MessageBoxes& boxes;
     HookLibrary& hookLibrary;
+    Files& files;
+    Processes& processes;
+    CodePage& codePage;
+    Mixer& mixer;
+    Shell& shell;
+    Registry& registry;
+    ShortcutWriter& shortcutWriter;
+    KeyState& keys;
+    FileDialogs& dialogs;
 };
 
 }  // namespace hushpane

@@ -18,6 +18,10 @@ cd "$root/build/x64/bin"
 wine_run window_pass_bench.exe
 
 echo
+echo "== Notification-area passes under Wine, against tray_shell.exe's toolbar"
+wine_run tray_pass_bench.exe
+
+echo
 echo "== Start-up and memory under Wine, with Uenroll.dat and config.ini present"
 app="$WINE_ENV_DIR/app"
 mkdir -p "$app"

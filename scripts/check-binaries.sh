@@ -11,7 +11,8 @@ case "$arch" in
     *) echo "usage: $0 x64|x86" >&2; exit 2 ;;
 esac
 bin="$root/build/$arch/bin"
-system_dlls='^(KERNEL32|USER32|GDI32|SHELL32|ADVAPI32|OLE32|OLEAUT32|COMCTL32|COMDLG32|PSAPI|WINMM|msvcrt|SHLWAPI|UXTHEME|VERSION)\.dll$'
+# DLLs every Windows has; names compare without regard to case, as Windows does.
+system_dlls='^(kernel32|user32|gdi32|shell32|advapi32|ole32|oleaut32|comctl32|comdlg32|psapi|winmm|msvcrt|shlwapi|uxtheme|imm32|version)\.dll$'
 failed=0
 
 check() {
@@ -23,7 +24,7 @@ imports_system_only() {
     local file=$1 dll
     [ -f "$file" ] || return 1
     for dll in $("$objdump" -p "$file" | awk '/DLL Name:/ {print $3}'); do
-        if ! [[ "$dll" =~ $system_dlls ]]; then
+        if ! [[ "${dll,,}" =~ $system_dlls ]]; then
             echo "  $file imports $dll" >&2
             return 1
         fi

@@ -13,8 +13,9 @@ constexpr wchar_t kWindowClass[] = L"HushpaneMainWindow";
 constexpr UINT kTrayCallbackMessage = WM_APP + 1;
 // The first activation is handled once the activation itself has finished.
 constexpr UINT kFirstActivationMessage = WM_APP + 2;
-constexpr UINT kMenuRestore = 1;
-constexpr UINT kMenuExit = 2;
+// Far from the identifiers of the window's controls.
+constexpr UINT kMenuRestore = 0xE001;
+constexpr UINT kMenuExit = 0xE002;
 // The client area at 96 dots per inch.
 constexpr int kClientWidth = 372;
 constexpr int kClientHeight = 294;
@@ -60,6 +61,7 @@ WindowHandle MainWindowHost::CreateMainWindow(TForm1& form) {
 }
 
 void MainWindowHost::ShowMainWindow() {
+    form_->FormShow();
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
     SetForegroundWindow(window_);
@@ -118,7 +120,7 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             if (LOWORD(wParam) == kMenuExit) PostMessageW(window_, WM_CLOSE, 0, 0);
             return 0;
         case WM_CLOSE:
-            form_->FormClose();
+            if (!form_->FormClose()) return 0;
             trayIcon_.reset();
             DestroyWindow(window_);
             return 0;

@@ -2,9 +2,18 @@
 
 #include "app/Project1.h"
 #include "app/win32/MainWindowHost.h"
+#include "platform/win32/Win32CodePage.h"
+#include "platform/win32/Win32FileDialogs.h"
+#include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32HookLibrary.h"
+#include "platform/win32/Win32KeyState.h"
 #include "platform/win32/Win32Kernel.h"
 #include "platform/win32/Win32MessageBoxes.h"
+#include "platform/win32/Win32Mixer.h"
+#include "platform/win32/Win32Processes.h"
+#include "platform/win32/Win32Registry.h"
+#include "platform/win32/Win32Shell.h"
+#include "platform/win32/Win32ShortcutWriter.h"
 #include "platform/win32/Win32WindowManager.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -13,7 +22,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32WindowManager windows;
     win32::Win32MessageBoxes boxes;
     win32::Win32HookLibrary hookLibrary;
-    Platform platform{kernel, windows, boxes, hookLibrary};
+    win32::Win32Files files;
+    win32::Win32Processes processes;
+    win32::Win32CodePage codePage;
+    win32::Win32Mixer mixer;
+    win32::Win32Shell shell;
+    win32::Win32Registry registry;
+    win32::Win32ShortcutWriter shortcutWriter;
+    win32::Win32KeyState keys;
+    win32::Win32FileDialogs dialogs;
+    Platform platform{kernel, windows, boxes,    hookLibrary,    files, processes, codePage,
+                      mixer,  shell,   registry, shortcutWriter, keys,  dialogs};
 
     TForm1 form(platform);
     win32::MainWindowHost host(instance);

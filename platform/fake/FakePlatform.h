@@ -1,6 +1,14 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/fake/FakeCodePage.h"
+#include "platform/fake/FakeFiles.h"
+#include "platform/fake/FakeInput.h"
+#include "platform/fake/FakeMixer.h"
+#include "platform/fake/FakeProcesses.h"
+#include "platform/fake/FakeRegistry.h"
+#include "platform/fake/FakeShell.h"
+#include "platform/fake/FakeShortcutWriter.h"
 #include "platform/fake/FakeSystem.h"
 #include "platform/fake/FakeWindowManager.h"
 
@@ -13,7 +21,17 @@ struct FakePlatform {
     FakeWindowManager windows{log};
     FakeMessageBoxes boxes{log};
     FakeHookLibrary hookLibrary{log};
-    Platform platform{kernel, windows, boxes, hookLibrary};
+    FakeFiles files{log};
+    FakeProcesses processes{log};
+    FakeCodePage codePage;
+    FakeMixer mixer{log};
+    FakeShell shell{log};
+    FakeRegistry registry{log};
+    FakeShortcutWriter shortcutWriter{log};
+    FakeKeyState keys;
+    FakeFileDialogs dialogs;
+    Platform platform{kernel,   windows, boxes,    hookLibrary,    files, processes, codePage,
+                      mixer,    shell,   registry, shortcutWriter, keys,  dialogs};
 };
 
 }  // namespace hushpane::fake

@@ -67,6 +67,9 @@ std::intptr_t FakeWindowManager::SendWindowMessage(WindowHandle window, std::uin
                                                    std::uintptr_t wParam, std::intptr_t lParam) {
     log_.Add("send " + std::to_string(message) + " to " + std::to_string(window));
     sent.push_back({window, message, wParam, lParam});
+    if (const FakeWindow* w = Find(window); w && w->answer) {
+        return w->answer(message, wParam, lParam);
+    }
     auto reply = replies.find(message);
     return reply == replies.end() ? 0 : reply->second;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ struct FakeWindow {
     std::string className;
     WindowHandle parent = kNoWindow;
     std::uint32_t processId = 1;
+    // How the window answers the messages sent to it; when empty, the manager's replies do.
+    std::function<std::intptr_t(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)>
+        answer;
 };
 
 // A desktop of windows in enumeration order. Destroyed windows stay out of the table.
@@ -35,7 +39,8 @@ class FakeWindowManager : public WindowManager {
         std::intptr_t lParam;
     };
     std::vector<Sent> sent;
-    // What SendMessage answers, by message number; 0 otherwise.
+    // What SendMessage answers, by message number, for windows without an answer of their
+    // own; 0 otherwise.
     std::map<std::uint32_t, std::intptr_t> replies;
 
     void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) override;

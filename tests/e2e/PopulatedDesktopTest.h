@@ -16,6 +16,7 @@
 #include "harness/ChildProcess.h"
 #include "harness/Paths.h"
 #include "harness/ProgramFacts.h"
+#include "harness/TrayShell.h"
 #include "harness/UserInput.h"
 #include "harness/Utf8.h"
 #include "harness/VisibilityWatch.h"
@@ -29,6 +30,9 @@ class PopulatedDesktopTest : public RunningHushpaneTest {
     void SetUp() override {
         RunningHushpaneTest::SetUp();
         if (HasFatalFailure()) return;
+        // Hiding presses empty the notification area too; without a shell owning one they
+        // stop at a message box.
+        ASSERT_TRUE(trayShell_.WaitUntilReady()) << "tray_shell.exe did not come up";
         for (const wchar_t* program : kDesktopPrograms) Start(program);
         // One of each kind the hiding must tell apart, and a window that merely shares its
         // title with the shell's desktop, which is never hidden.
@@ -121,6 +125,7 @@ class PopulatedDesktopTest : public RunningHushpaneTest {
         VisibilityWatch watch;
     };
 
+    TrayShell trayShell_;
     std::vector<std::unique_ptr<ChildProcess>> programs_;
     std::vector<LeftAlone> leftAlone_;
 };

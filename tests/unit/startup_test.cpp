@@ -27,6 +27,7 @@ class FakeHost : public ApplicationHost {
     }
     void ShowMainWindow() override {
         log_.Add("ShowMainWindow");
+        form->FormShow();
         form->FormActivate();
     }
     void RunMessageLoop() override {
@@ -59,11 +60,15 @@ TEST_F(StartupTest, NormalRunBindsFindsShowsMinimizesAndUnbindsInOrder) {
                                    "LoadLibrary HushpaneEng.dll",
                                    "GetProcAddress SetHook",
                                    "SetHook 20480 1",
+                                   "ReadIniString Dovavov file",
+                                   "ReadIniString Dovavov web",
                                    "ShowMainWindow",
                                    "send 274 to 20480",
                                    "RunMessageLoop",
                                    "SetHook 0 0",
                                    "FreeLibrary",
+                                   "WriteIniString Dovavov file=",
+                                   "WriteIniString Dovavov web=",
                                }));
     EXPECT_EQ(fakes.windows.sent.at(0).wParam, wm::kScMinimize);
     EXPECT_EQ(form.hidingState().TaskbarWnd, 0x100u);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/FileDialogs.h"
+#include "platform/KeyState.h"
+
+namespace hushpane::fake {
+
+// The keys a test holds down while a key event is handled.
+class FakeKeyState : public KeyState {
+public:
+    std::set<std::uint16_t> down;
+    bool IsKeyDown(std::uint16_t virtualKey) override { return down.count(virtualKey) != 0; }
+};
+
+// The file the user picks next in the file-open dialog; nothing means Cancel.
+class FakeFileDialogs : public FileDialogs {
+public:
+    std::optional<std::string> nextChoice;
+    int shown = 0;
+    std::optional<std::string> ChooseFileToOpen(WindowHandle /*owner*/) override {
+        ++shown;
+        return nextChoice;
+    }
+};
+
+}  // namespace hushpane::fake

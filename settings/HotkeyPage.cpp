@@ -1,0 +1,111 @@
+#include "settings/HotkeyPage.h"
+
+#include "app/Texts.h"
+
+namespace hushpane {
+namespace {
+
+constexpr const char* kAltPrefix = "Alt+";
+constexpr const char* kCtrlPrefix = "Ctrl+";
+constexpr const char* kCtrlAltPrefix = "Ctrl+Alt+";
+
+const char* PrefixOf(std::int32_t modifier) {
+    switch (modifier) {
+        case ModAlt:
+            return kAltPrefix;
+        case ModCtrl:
+            return kCtrlPrefix;
+        case ModCtrlAlt:
+            return kCtrlAltPrefix;
+        default:
+            return "";  // a value no page writes, loaded as it stood in the file
+    }
+}
+
+// The prefix followed by the key's shown form.
+std::string Combination(const char* prefix, std::uint32_t key) {
+    std::string text(prefix);
+    text += ShownFormOfKey(key);
+    return text;
+}
+
+}  // namespace
+
+bool IsAcceptedHotkeyKey(std::uint16_t key) {
+    return (key >= 0x30 && key <= 0x39) || (key >= 0x41 && key <= 0x5A) ||
+           (key >= 0x61 && key <= 0x7A);
+}
+
+std::string ShownFormOfKey(std::uint32_t key) {
+    return std::string(1, static_cast<char>(key & 0xFF));
+}
+
+HotkeyPage::HotkeyPage(controls::FocusScope& scope, Settings& settings, KeyState& keys,
+                       CodePage& codePage, std::function<void()> saveHotkeySettings)
+    : RadioButton8(scope, keyboardChoice, true, true),
+      RadioButton9(scope, keyboardChoice),
+      Edit4(scope, false),
+      RadioButton10(scope, mouseChoice, true, true),
+      settings_(settings),
+      keys_(keys),
+      saveHotkeySettings_(std::move(saveHotkeySettings)),
+      noKeyText_(codePage.AnsiFromUtf8(texts::kNoHotkey)) {
+    Edit4.SetText(noKeyText_);
+    // The page's hide event saves, and its owner reports a file that cannot be written.
+    TabSheet5.OnShow = [this] { TabSheet5Show(); };
+    RadioButton8.OnClick = [this] { RadioButton8Click(); };
+    RadioButton9.OnClick = [this] { RadioButton9Click(); };
+    Edit4.OnKeyDown = [this](std::uint16_t key) { Edit4KeyDown(key); };
+    Edit4.OnKeyUp = [this](std::uint16_t key) { Edit4KeyUp(key); };
+}
+
+void HotkeyPage::TabSheet5Show() {
+    if (settings_.HotkeyModifier != ModNone) {
+        RadioButton9.SetChecked(true);
+        Edit4.SetText(Combination(PrefixOf(settings_.HotkeyModifier), settings_.HotkeyKey));
+        return;
+    }
+    RadioButton8.SetChecked(true);
+}
+
+void HotkeyPage::TabSheet5Hide() { saveHotkeySettings_(); }
+
+void HotkeyPage::RadioButton8Click() {
+    Edit4.SetEnabled(false);
+    settings_.HotkeyModifier = ModNone;
+    settings_.HotkeyKey = kEscKey;
+}
+
+void HotkeyPage::RadioButton9Click() {
+    // The old hotkey stays in force until a combination has been captured.
+    Edit4.SetEnabled(true);
+    Edit4.SetText("");
+    Edit4.SetFocus();
+}
+
+void HotkeyPage::Edit4KeyDown(std::uint16_t key) {
+    settings_.HotkeyModifier = ModNone;
+    const bool alt = keys_.IsKeyDown(kVkMenu);
+    const bool ctrl = keys_.IsKeyDown(kVkControl);
+    if (!alt && !ctrl) return;
+    if (alt && ctrl) {
+        Edit4.SetText(Combination(kCtrlAltPrefix, key));
+        settings_.HotkeyModifier = ModCtrlAlt;
+        settings_.HotkeyKey = key;
+    } else {
+        Edit4.SetText(Combination(alt ? kAltPrefix : kCtrlPrefix, key));
+        settings_.HotkeyModifier = alt ? ModAlt : ModCtrl;
+    }
+    if (IsAcceptedHotkeyKey(key)) {
+        settings_.HotkeyKey = key;
+    } else {
+        settings_.HotkeyModifier = ModNone;
+    }
+}
+
+void HotkeyPage::Edit4KeyUp(std::uint16_t /*key*/) {
+    // An unfinished or refused combination shows "none" as soon as a key is released.
+    if (settings_.HotkeyModifier == ModNone) Edit4.SetText(noKeyText_);
+}
+
+}  // namespace hushpane

@@ -1,0 +1,49 @@
+#include "harness/TrayShell.h"
+
+#include <commctrl.h>
+
+#include "../../tray_shell/TrayShellFacts.h"
+#include "harness/Paths.h"
+
+namespace hushpane::e2e {
+
+TrayShell::TrayShell()
+    : process_(L"\"" + (OwnFolder() / trayshell::kProgramFile).wstring() + L"\"") {}
+
+bool TrayShell::WaitUntilReady(milliseconds timeout) {
+    return WaitUntil(
+        [this] {
+            taskbar_ = FindWindowW(L"Shell_TrayWnd", nullptr);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(taskbar_, &owner);
+            if (taskbar_ == nullptr || owner != process_.id()) return false;
+            if (SendMessageW(taskbar_, trayshell::kQueryReady, 0, 0) != 1) return false;
+            const HWND notify = FindWindowExW(taskbar_, nullptr, L"TrayNotifyWnd", nullptr);
+            chevron_ = FindWindowExW(notify, nullptr, L"Button", nullptr);
+            const HWND pager = FindWindowExW(notify, nullptr, L"SysPager", nullptr);
+            toolbar_ = FindWindowExW(pager, nullptr, TOOLBARCLASSNAMEW, nullptr);
+            return chevron_ != nullptr && toolbar_ != nullptr;
+        },
+        timeout);
+}
+
+std::vector<int> TrayShell::HiddenButtons() const {
+    std::vector<int> hidden;
+    for (const trayshell::Button& button : trayshell::kButtons) {
+        // Windows answers with the button's TBSTATE_HIDDEN bit, so anything but 0 counts.
+        if (SendMessageW(toolbar_, TB_ISBUTTONHIDDEN, button.command, 0) != 0) {
+            hidden.push_back(button.command);
+        }
+    }
+    return hidden;
+}
+
+bool TrayShell::ChevronVisible() const {
+    return IsWindowVisible(chevron_);
+}
+
+LRESULT TrayShell::Relayouts() const {
+    return SendMessageW(taskbar_, trayshell::kQueryRelayouts, 0, 0);
+}
+
+}  // namespace hushpane::e2e

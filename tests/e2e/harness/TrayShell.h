@@ -1,0 +1,39 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "harness/ChildProcess.h"
+#include "harness/Wait.h"
+
+namespace hushpane::e2e {
+
+// tray_shell.exe from our own folder: the classic shell's notification area, with the buttons
+// of tests/tray_shell/TrayShellFacts.h, in a process of its own. Wine's own taskbar has no
+// notification area inside it, so without this the program's hiding press finds no shell
+// process to work in and says so in a message box. While it runs, FindWindow names its
+// taskbar, so Shell_NotifyIcon calls reach it instead of Wine's taskbar.
+class TrayShell {
+  public:
+    TrayShell();
+
+    ChildProcess& process() { return process_; }
+
+    // Until its windows are up and FindWindow("Shell_TrayWnd") names its taskbar.
+    bool WaitUntilReady(milliseconds timeout = kStepTimeout);
+
+    // The commands of its buttons that are hidden now, in toolbar order.
+    std::vector<int> HiddenButtons() const;
+    bool ChevronVisible() const;
+    // How often its taskbar has been asked to lay itself out again.
+    LRESULT Relayouts() const;
+
+  private:
+    ChildProcess process_;
+    HWND taskbar_ = nullptr;
+    HWND toolbar_ = nullptr;
+    HWND chevron_ = nullptr;
+};
+
+}  // namespace hushpane::e2e

@@ -1,0 +1,185 @@
+// tray_shell.exe: stands in for the classic shell's notification area, so the real program's
+// tray pass can be run against a toolbar a test controls and can look into:
+//
+//   Shell_TrayWnd > TrayNotifyWnd > SysPager > ToolbarWindow32 (comctl32, with buttons)
+//                   TrayNotifyWnd > Button (the chevron)
+//
+//   tray_shell.exe [--buttons=N]
+//
+// It runs until closed or killed. Wine's own explorer has a Shell_TrayWnd too (without the
+// notification area inside it); FindWindow names the newest one, so ours is made once that
+// one exists, and ours reports ready only when FindWindow names it.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TrayShellFacts.h"
+
+namespace {
+
+using namespace hushpane::trayshell;
+
+constexpr wchar_t kTaskbarClass[] = L"Shell_TrayWnd";
+constexpr wchar_t kTrayNotifyClass[] = L"TrayNotifyWnd";
+constexpr wchar_t kSysPagerClass[] = L"SysPager";
+constexpr wchar_t kChevronClass[] = L"Button";
+
+// How long to wait for Wine's explorer to put up its own taskbar before making ours anyway.
+constexpr DWORD kSystemTaskbarWaitMs = 10000;
+constexpr DWORD kPollMs = 50;
+
+// Along the top of a 1280x800 desktop, clear of Wine's taskbar at the bottom.
+constexpr int kTaskbarX = 280;
+constexpr int kTaskbarWidth = 1000;
+constexpr int kTaskbarHeight = 40;
+constexpr int kChevronWidth = 24;
+constexpr int kMargin = 2;
+
+bool ready = false;
+LRESULT relayouts = 0;
+
+LRESULT CALLBACK TaskbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SIZE:
+            // Windows sends its own WM_SIZE with the real size; only the bare one is a request.
+            if (wParam == SIZE_RESTORED && lParam == 0) ++relayouts;
+            return 0;
+        case kQueryReady:
+            return ready ? 1 : 0;
+        case kQueryRelayouts:
+            return relayouts;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+bool Register(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = name;
+    return RegisterClassW(&windowClass) != 0;
+}
+
+HWND Child(const wchar_t* className, const wchar_t* text, DWORD style, HWND parent, int x,
+           int width) {
+    return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, x, 0, width,
+                           kTaskbarHeight - 2 * kMargin, parent, nullptr, nullptr, nullptr);
+}
+
+void WaitForSystemTaskbar() {
+    for (DWORD waited = 0; waited < kSystemTaskbarWaitMs; waited += kPollMs) {
+        if (FindWindowW(kTaskbarClass, nullptr)) return;
+        Sleep(kPollMs);
+    }
+}
+
+struct ButtonList {
+    std::vector<TBBUTTON> records;
+    // The toolbar copies the texts, but they are kept for the whole run all the same.
+    std::vector<std::wstring> texts;
+};
+
+ButtonList StandardButtons() {
+    ButtonList list;
+    for (const Button& button : kButtons) {
+        TBBUTTON record{};
+        record.iBitmap = I_IMAGENONE;
+        record.idCommand = button.command;
+        record.fsState = TBSTATE_ENABLED | (button.hiddenAtStart ? TBSTATE_HIDDEN : 0);
+        record.fsStyle = BTNS_AUTOSIZE;
+        record.iString = reinterpret_cast<INT_PTR>(button.text);
+        list.records.push_back(record);
+    }
+    return list;
+}
+
+ButtonList PlainButtons(int count) {
+    ButtonList list;
+    list.texts.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        list.texts.push_back(L"Program " + std::to_wstring(i));
+        TBBUTTON record{};
+        record.iBitmap = I_IMAGENONE;
+        record.idCommand = kFirstPlainCommand + i;
+        record.fsState = TBSTATE_ENABLED;
+        record.fsStyle = BTNS_AUTOSIZE;
+        record.iString = reinterpret_cast<INT_PTR>(list.texts.back().c_str());
+        list.records.push_back(record);
+    }
+    return list;
+}
+
+// The button count asked for on the command line; 0 for the standard buttons, -1 when the
+// command line makes no sense.
+int RequestedButtonCount() {
+    struct LocalFreeDeleter {
+        void operator()(LPWSTR* arguments) const { LocalFree(arguments); }
+    };
+    int count = 0;
+    const std::unique_ptr<LPWSTR, LocalFreeDeleter> arguments(
+        CommandLineToArgvW(GetCommandLineW(), &count));
+    if (!arguments || count > 2) return -1;
+    if (count == 1) return 0;
+    const std::wstring argument = arguments.get()[1];
+    const std::wstring option = kButtonCountOption;
+    if (argument.compare(0, option.size(), option) != 0) return -1;
+    const int buttons = _wtoi(argument.c_str() + option.size());
+    return buttons > 0 ? buttons : -1;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    const int buttonCount = RequestedButtonCount();
+    if (buttonCount < 0) return kUsageExitCode;
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES};
+    if (!InitCommonControlsEx(&controls)) return 1;
+    if (!Register(instance, kTaskbarClass, TaskbarProc) ||
+        !Register(instance, kTrayNotifyClass, DefWindowProcW) ||
+        !Register(instance, kSysPagerClass, DefWindowProcW)) {
+        return 1;
+    }
+
+    WaitForSystemTaskbar();
+    const HWND taskbar =
+        CreateWindowExW(WS_EX_TOOLWINDOW, kTaskbarClass, L"", WS_POPUP | WS_BORDER, kTaskbarX, 0,
+                        kTaskbarWidth, kTaskbarHeight, nullptr, nullptr, instance, nullptr);
+    const HWND notify =
+        Child(kTrayNotifyClass, L"", 0, taskbar, kMargin, kTaskbarWidth - 2 * kMargin);
+    const HWND chevron = Child(kChevronClass, L"<", BS_PUSHBUTTON, notify, 0, kChevronWidth);
+    const int pagerX = kChevronWidth + kMargin;
+    const HWND pager =
+        Child(kSysPagerClass, L"", 0, notify, pagerX, kTaskbarWidth - pagerX - 3 * kMargin);
+    const HWND toolbar =
+        Child(TOOLBARCLASSNAMEW, L"",
+              TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NODIVIDER | CCS_NOPARENTALIGN, pager,
+              0, kTaskbarWidth - pagerX - 3 * kMargin);
+    if (!taskbar || !notify || !chevron || !pager || !toolbar) return 1;
+
+    ButtonList buttons = buttonCount == 0 ? StandardButtons() : PlainButtons(buttonCount);
+    SendMessageW(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    SendMessageW(toolbar, TB_ADDBUTTONSW, buttons.records.size(),
+                 reinterpret_cast<LPARAM>(buttons.records.data()));
+    ShowWindow(taskbar, SW_SHOWNOACTIVATE);
+
+    if (FindWindowW(kTaskbarClass, nullptr) != taskbar) return kNotFoundFirstExitCode;
+    ready = true;
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// What tray_shell.exe puts on the desktop and how a test talks to it, shared by the programs
+// that start it.
+namespace hushpane::trayshell {
+
+inline constexpr wchar_t kProgramFile[] = L"tray_shell.exe";
+
+struct Button {
+    int command;
+    const wchar_t* text;
+    bool hiddenAtStart;
+};
+
+// The buttons it shows unless told otherwise: the two kinds a user keeps, look-alikes that are
+// not them, a negative identifier, and one its own program hid already.
+inline constexpr Button kButtons[] = {
+    {101, L"音量", false}, {102, L"本地连接 2", false}, {103, L"网络 本地连接", false},
+    {104, L"QQ", false},   {-5, L"本地", false},        {106, L"早已隐藏", true},
+};
+
+// "--buttons=N": N buttons of plain texts instead, commands from kFirstPlainCommand up.
+inline constexpr wchar_t kButtonCountOption[] = L"--buttons=";
+inline constexpr int kFirstPlainCommand = 1000;
+
+// Private messages its taskbar window answers (WM_APP + n).
+// 1 once every window is up and FindWindow("Shell_TrayWnd") names ours; 0 before.
+inline constexpr unsigned kQueryReady = 0x8000 + 1;
+// How many times the taskbar was told to lay itself out again (WM_SIZE, SIZE_RESTORED, 0).
+inline constexpr unsigned kQueryRelayouts = 0x8000 + 2;
+
+// Exit codes other than 0.
+inline constexpr int kUsageExitCode = 2;
+inline constexpr int kNotFoundFirstExitCode = 3;
+
+}  // namespace hushpane::trayshell

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/Form1.h"
+#include "platform/fake/FakePlatform.h"
+
+namespace hushpane {
+namespace {
+
+constexpr WindowHandle kMainWindow = 0x5000;
+const std::string kFolder = "C:\\Program Files\\Hushpane\\";
+const std::string kBinaryFile = kFolder + "Uenroll.dat";
+const std::string kIniFile = kFolder + "config.ini";
+
+// A started form: created, bound and shown, as the window host leaves it.
+class FormTest : public ::testing::Test {
+protected:
+    fake::FakePlatform fakes;
+    TForm1 form{fakes.platform};
+
+    void Start() {
+        form.Handle = kMainWindow;
+        ASSERT_FALSE(form.FormCreate().has_value());
+        form.FormShow();
+        fakes.log.calls.clear();
+    }
+    bool Logged(const std::string& call) const {
+        const auto& calls = fakes.log.calls;
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> texts;
+        for (const auto& box : fakes.boxes.shown) {
+            if (box.error) texts.push_back(box.text);
+        }
+        return texts;
+    }
+};
+
+TEST_F(FormTest, ClosingSavesThePageThatShowsAndNothingForTheAboutPage) {
+    struct Case {
+        const char* name;
+        std::size_t page;
+        bool writesIni;
+        bool writesBinary;
+    };
+    const Case cases[] = {
+        {"options page", 0, true, true},
+        {"hotkey page", 1, false, true},
+        {"About page", 2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::FakePlatform local;
+        local.files.AddFile(kBinaryFile, std::string(351, '\0'));
+        TForm1 localForm(local.platform);
+        localForm.Handle = kMainWindow;
+        localForm.FormCreate();
+        localForm.FormShow();
+        localForm.pages().SelectPage(c.page);
+        local.log.calls.clear();
+        EXPECT_TRUE(localForm.FormClose());
+        const auto& calls = local.log.calls;
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls[0], "SetHook 0 0") << "the library stops before anything is saved";
+        EXPECT_EQ(calls[1], "FreeLibrary");
+        const auto has = [&](const std::string& call) {
+            return std::find(calls.begin(), calls.end(), call) != calls.end();
+        };
+        EXPECT_EQ(has("WriteIniString Dovavov file="), c.writesIni);
+        EXPECT_EQ(has("OpenExisting " + kBinaryFile), c.writesBinary);
+    }
+}
+
+TEST_F(FormTest, AFailedSaveAtCloseKeepsTheWindowOpenAndListeningAgain) {
+    fakes.files.AddFile(kBinaryFile, std::string(351, '\0'));
+    Start();
+    fakes.files.HoldOpenElsewhere(kBinaryFile, true);
+    EXPECT_FALSE(form.FormClose());
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Cannot open file " + kBinaryFile + "."}));
+    EXPECT_EQ(fakes.boxes.shown[0].caption, "Hushpane");
+    EXPECT_TRUE(Logged("SetHook 20480 1")) << "bound again after the failed close";
+
+    fakes.files.HoldOpenElsewhere(kBinaryFile, false);
+    EXPECT_TRUE(form.FormClose());
+}
+
+TEST_F(FormTest, ASettingsFileThatCannotBeOpenedAtStartIsReportedAndStartUpGoesOn) {
+    fakes.files.AddFile(kBinaryFile, std::string(351, '\0'));
+    fakes.files.HoldOpenElsewhere(kBinaryFile, true);
+    form.Handle = kMainWindow;
+    EXPECT_FALSE(form.FormCreate().has_value());
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Cannot open file " + kBinaryFile + "."}));
+    EXPECT_FALSE(Logged("ReadIniString Dovavov file")) << "config.ini is left unread";
+    EXPECT_EQ(form.settings().HotkeyKey, kEscKey);
+}
+
+TEST_F(FormTest, APageChangeWhoseSaveFailsIsReportedAndGoesOn) {
+    fakes.files.AddFile(kIniFile, "");
+    fakes.files.SetReadOnly(kIniFile);
+    Start();
+    form.pages().SelectPage(1);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Unable to write to " + kIniFile + "."}));
+    EXPECT_TRUE(form.pages().IsShowing(form.hotkeyPage().TabSheet5));
+}
+
+TEST_F(FormTest, APressRunsTheLoadedOptionsAgainstTheSystem) {
+    std::string binary(351, '\0');
+    binary[215] = 27;
+    binary[230] = static_cast<char>(208);
+    binary[300] = 1;  // mute
+    binary[325] = 1;  // auto-open
+    fakes.files.AddFile(kBinaryFile, binary);
+    fakes.files.AddFile(kIniFile, "[Dovavov]\r\nfile=C:\\a.txt\r\nweb=www.example.com\r\n");
+    fakes.windows.Add({0x111, "Editor"});
+    fakes.mixer.volume = 30000;
+    Start();
+
+    bool handled = false;
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    EXPECT_FALSE(handled);
+    EXPECT_FALSE(fakes.windows.Visible(0x111));
+    EXPECT_EQ(fakes.mixer.volume, 0u);
+    ASSERT_EQ(fakes.shell.opened.size(), 1u);
+    EXPECT_EQ(fakes.shell.opened[0].target, "http://www.example.com");
+    EXPECT_EQ(fakes.shell.opened[0].owner, kMainWindow);
+
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 208, 0}, handled);
+    EXPECT_TRUE(fakes.windows.Visible(0x111));
+    EXPECT_EQ(fakes.mixer.volume, 30000u);
+    EXPECT_EQ(fakes.shell.opened.size(), 1u) << "a show press opens nothing";
+}
+
+TEST_F(FormTest, TheLayoutNamesEveryControlOnceAndBindsTheModels) {
+    const controls::WindowLayout layout = form.Layout();
+    EXPECT_STREQ(layout.caption, "Hushpane 2008 V3.6");
+    EXPECT_EQ(layout.clientWidth, 372);
+    EXPECT_EQ(layout.clientHeight, 294);
+    std::vector<std::string> names;
+    for (const auto& control : layout.controls) names.push_back(control.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    for (const auto& control : layout.controls) {
+        SCOPED_TRACE(control.name);
+        if (!control.parent) continue;
+        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), std::string(control.parent)));
+    }
+    const auto edit4 = std::find_if(layout.controls.begin(), layout.controls.end(),
+                                    [](const auto& c) { return std::string(c.name) == "Edit4"; });
+    EXPECT_EQ(edit4->model, &form.hotkeyPage().Edit4);
+}
+
+}  // namespace
+}  // namespace hushpane

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/KeyState.h"
+#include "platform/fake/FakeCodePage.h"
+#include "platform/fake/FakeInput.h"
+#include "settings/HotkeyPage.h"
+
+namespace hushpane {
+namespace {
+
+constexpr std::uint16_t kVkShift = 0x10;
+// "无" in the Chinese ANSI code page.
+const std::string kNoKey = "\xCE\xDE";
+
+class HotkeyPageTest : public ::testing::Test {
+protected:
+    fake::FakeKeyState keys;
+    fake::FakeCodePage codePage;
+    controls::FocusScope focus;
+    Settings settings;
+    int saves = 0;
+    HotkeyPage page{focus, settings, keys, codePage, [this] { ++saves; }};
+
+    // The user holds the modifiers and presses then releases key in Edit4.
+    void Press(std::vector<std::uint16_t> held, std::uint16_t key) {
+        // While a key's own key-down is handled, the key state already has it down.
+        for (std::uint16_t modifier : held) {
+            keys.down.insert(modifier);
+            page.Edit4.UserKeyDown(modifier);
+        }
+        keys.down.insert(key);
+        page.Edit4.UserKeyDown(key);
+        textAfterDown = page.Edit4.Text();
+        page.Edit4.UserKeyUp(key);
+        keys.down.erase(key);
+        for (std::uint16_t modifier : held) {
+            page.Edit4.UserKeyUp(modifier);
+            keys.down.erase(modifier);
+        }
+    }
+    std::string textAfterDown;
+};
+
+struct CaptureCase {
+    const char* name;
+    std::vector<std::uint16_t> held;
+    std::uint16_t key;
+    std::string shownWhileDown;
+    std::string shownAfter;
+    std::int32_t modifier;
+    std::int32_t hotkey;
+};
+
+TEST_F(HotkeyPageTest, CapturesCombinationsKeyByKey) {
+    const CaptureCase cases[] = {
+        {"Ctrl+A", {kVkControl}, 0x41, "Ctrl+A", "Ctrl+A", ModCtrl, 0x41},
+        {"Alt+7", {kVkMenu}, 0x37, "Alt+7", "Alt+7", ModAlt, 0x37},
+        {"Ctrl+Alt+Z", {kVkControl, kVkMenu}, 0x5A, "Ctrl+Alt+Z", "Ctrl+Alt+Z", ModCtrlAlt, 0x5A},
+        {"Ctrl+F1 shows a small p", {kVkControl}, 0x70, "Ctrl+p", "Ctrl+p", ModCtrl, 0x70},
+        {"Alt with keypad 1 shows a small a", {kVkMenu}, 0x61, "Alt+a", "Alt+a", ModAlt, 0x61},
+        {"Ctrl+F12 is refused and keeps the key", {kVkControl}, 0x7B, "Ctrl+{", kNoKey, ModNone,
+         0x1B},
+        {"Ctrl+Alt+F12 is refused but takes the key", {kVkControl, kVkMenu}, 0x7B, "Ctrl+Alt+{",
+         kNoKey, ModNone, 0x7B},
+        {"Ctrl+keypad 0 is refused", {kVkControl}, 0x60, "Ctrl+`", kNoKey, ModNone, 0x1B},
+        {"Shift+Ctrl+A is Ctrl+A", {kVkShift, kVkControl}, 0x41, "Ctrl+A", "Ctrl+A", ModCtrl,
+         0x41},
+        {"a plain letter sets nothing", {}, 0x41, "", kNoKey, ModNone, 0x1B},
+    };
+    for (const CaptureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        page.RadioButton8.UserClick();
+        page.RadioButton9.UserClick();
+        EXPECT_EQ(page.Edit4.Text(), "");
+        EXPECT_TRUE(page.Edit4.Focused());
+        Press(c.held, c.key);
+        EXPECT_EQ(textAfterDown, c.shownWhileDown);
+        EXPECT_EQ(page.Edit4.Text(), c.shownAfter);
+        EXPECT_EQ(settings.HotkeyModifier, c.modifier);
+        EXPECT_EQ(settings.HotkeyKey, c.hotkey);
+    }
+}
+
+TEST_F(HotkeyPageTest, ModifierKeysAloneLeaveNoCombination) {
+    page.RadioButton9.UserClick();
+    // Ctrl then Alt, no third key.
+    keys.down.insert(kVkControl);
+    page.Edit4.UserKeyDown(kVkControl);
+    EXPECT_EQ(page.Edit4.Text(), "Ctrl+\x11");
+    keys.down.insert(kVkMenu);
+    page.Edit4.UserKeyDown(kVkMenu);
+    EXPECT_EQ(settings.HotkeyModifier, ModNone);
+    EXPECT_EQ(settings.HotkeyKey, kVkMenu);
+    page.Edit4.UserKeyUp(kVkMenu);
+    EXPECT_EQ(page.Edit4.Text(), kNoKey);
+}
+
+TEST_F(HotkeyPageTest, ShowingThePageBringsItInLineWithTheSettings) {
+    struct Case {
+        const char* name;
+        std::int32_t modifier;
+        std::int32_t key;
+        bool custom;
+        std::string shown;
+        std::int32_t keyAfter;
+    };
+    const Case cases[] = {
+        {"Ctrl+Alt+A", ModCtrlAlt, 0x41, true, "Ctrl+Alt+A", 0x41},
+        {"Ctrl+F1", ModCtrl, 0x70, true, "Ctrl+p", 0x70},
+        {"a modifier of 7 shows the key alone", 7, 0x41, true, "A", 0x41},
+        {"modifier 0 with another key keeps it", ModNone, 0x41, false, kNoKey, 0x41},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::FakeKeyState localKeys;
+        controls::FocusScope localFocus;
+        Settings localSettings;
+        localSettings.HotkeyModifier = c.modifier;
+        localSettings.HotkeyKey = c.key;
+        HotkeyPage local{localFocus, localSettings, localKeys, codePage, [] {}};
+        local.TabSheet5.OnShow();
+        EXPECT_EQ(local.RadioButton9.Checked(), c.custom);
+        EXPECT_EQ(local.Edit4.Enabled(), c.custom);
+        EXPECT_EQ(local.Edit4.Text(), c.shown);
+        EXPECT_EQ(localSettings.HotkeyModifier, c.modifier);
+        EXPECT_EQ(localSettings.HotkeyKey, c.keyAfter);
+    }
+}
+
+TEST_F(HotkeyPageTest, ChoosingACombinationAndLeavingWithoutAKeyFallsBackToEscNextTime) {
+    settings.HotkeyKey = 0x41;  // left over with modifier 0
+    page.TabSheet5.OnShow();
+    page.RadioButton9.UserClick();
+    EXPECT_EQ(settings.HotkeyKey, 0x41) << "the old hotkey holds until one is captured";
+    page.TabSheet5Hide();
+    EXPECT_EQ(saves, 1);
+    page.TabSheet5.OnShow();
+    EXPECT_TRUE(page.RadioButton8.Checked());
+    EXPECT_FALSE(page.Edit4.Enabled());
+    EXPECT_EQ(settings.HotkeyKey, kEscKey);
+}
+
+TEST_F(HotkeyPageTest, TheDefaultKeyTakesEffectAtOnceAndAgainChangesNothing) {
+    page.RadioButton9.UserClick();
+    Press({kVkControl}, 0x41);
+    page.RadioButton8.UserClick();
+    EXPECT_EQ(settings.HotkeyModifier, ModNone);
+    EXPECT_EQ(settings.HotkeyKey, kEscKey);
+    EXPECT_FALSE(page.Edit4.Enabled());
+    EXPECT_EQ(page.Edit4.Text(), "Ctrl+A") << "the text stays";
+    settings.HotkeyKey = 0x42;
+    page.RadioButton8.UserClick();  // already checked: nothing
+    EXPECT_EQ(settings.HotkeyKey, 0x42);
+}
+
+}  // namespace
+}  // namespace hushpane
