@@ -50,7 +50,9 @@ std::optional<int> TForm1::FormCreate() {
     return std::nullopt;
 }
 
-void TForm1::FormShow() { PageControl1.WindowShown(); }
+void TForm1::FormShow() {
+    PageControl1.WindowShown();
+}
 
 void TForm1::FormActivate() {
     // The tray icon takes this as its cue to put the program into the notification area.
@@ -79,19 +81,29 @@ void TForm1::SetWindowsHidden(bool hide) {
     windowHider_.SetWindowsHidden(hide, settings_.HideFloating != 0);
 }
 
-void TForm1::ToggleMute() { muter_.ToggleMute(); }
+void TForm1::ToggleMute() {
+    muter_.ToggleMute();
+}
 
-void TForm1::HideTrayButtons() { trayHider_.HideTrayButtons(); }
+void TForm1::HideTrayButtons() {
+    trayHider_.HideTrayButtons();
+}
 
-void TForm1::ShowTrayButtons() { trayHider_.ShowTrayButtons(); }
+void TForm1::ShowTrayButtons() {
+    trayHider_.ShowTrayButtons();
+}
 
 void TForm1::OpenAfterHide() {
     opener_.OpenAfterHide(settings_, options_.Edit1, options_.Edit2, Handle);
 }
 
-void TForm1::FindTrayWindows() { trayHider_.FindTrayWindows(); }
+void TForm1::FindTrayWindows() {
+    trayHider_.FindTrayWindows();
+}
 
-void TForm1::LoadSettings() { store_.LoadSettings(settings_, options_.Edit1, options_.Edit2); }
+void TForm1::LoadSettings() {
+    store_.LoadSettings(settings_, options_.Edit1, options_.Edit2);
+}
 
 bool TForm1::ShowingErrors(const std::function<void()>& handler) {
     try {

@@ -56,8 +56,8 @@ HWND CreateTrayWindow() {
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = L"Shell_TrayWnd";
     RegisterClassW(&windowClass);
-    return CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"Shell_TrayWnd", L"", WS_POPUP, 0, 0, 1, 1,
-                           nullptr, nullptr, windowClass.hInstance, nullptr);
+    return CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"Shell_TrayWnd", L"", WS_POPUP, 0, 0,
+                           1, 1, nullptr, nullptr, windowClass.hInstance, nullptr);
 }
 
 struct Measure {
@@ -146,8 +146,9 @@ int wmain(int argc, wchar_t** argv) {
     const Measure hushpane = Measured(folder + L"\\Hushpane.exe", folder);
     const Measure minimal = Measured(selfFolder + L"minimal_tray_program.exe", selfFolder);
 
-    std::printf("Start-up to the notification-area icon, and private memory at rest (median of %d)\n",
-                kRuns);
+    std::printf(
+        "Start-up to the notification-area icon, and private memory at rest (median of %d)\n",
+        kRuns);
     std::printf("%-22s %12s %14s\n", "program", "icon ms", "private KiB");
     std::printf("%-22s %12.1f %14llu\n", "Hushpane.exe", hushpane.iconSeconds * 1e3,
                 static_cast<unsigned long long>(hushpane.privateBytes / 1024));

@@ -6,7 +6,7 @@ namespace hushpane {
 
 // Conversions between UTF-16 and the system's ANSI code page.
 class CodePage {
-public:
+  public:
     virtual ~CodePage() = default;
 
     // The ANSI form, with the system's default character for what has no ANSI form.

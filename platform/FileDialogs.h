@@ -8,7 +8,7 @@
 namespace hushpane {
 
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
 
     // The file-open dialog with the system's defaults: no filter, no title, no initial folder.

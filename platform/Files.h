@@ -9,7 +9,7 @@ namespace hushpane {
 
 // An open file, positioned and read or written in place; closed when destroyed.
 class FileStream {
-public:
+  public:
     virtual ~FileStream() = default;
 
     virtual void Seek(std::uint64_t position) = 0;
@@ -21,7 +21,7 @@ public:
 // Files and INI files. Paths are UTF-8 and reach Windows through the wide calls, so a folder
 // outside the ANSI code page works; INI values are bytes in the ANSI code page.
 class Files {
-public:
+  public:
     virtual ~Files() = default;
 
     // True for an existing file; false for a missing path or a folder.

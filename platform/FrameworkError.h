@@ -8,7 +8,7 @@ namespace hushpane {
 // An error of the file and INI classes ("Cannot open file %s", "Unable to write to %s"). It
 // abandons the operation; the handler boundary shows it in the error box and goes on.
 class FrameworkError : public std::runtime_error {
-public:
+  public:
     explicit FrameworkError(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -8,7 +8,7 @@ inline constexpr std::uint16_t kVkControl = 0x11;  // VK_CONTROL, either Ctrl ke
 inline constexpr std::uint16_t kVkMenu = 0x12;     // VK_MENU, either Alt key
 
 class KeyState {
-public:
+  public:
     virtual ~KeyState() = default;
 
     // GetKeyState: whether the key is down in the state that goes with the key event being

@@ -7,7 +7,7 @@ namespace hushpane {
 
 // The master volume, as a value from 0 to 65535; closed when destroyed.
 class MasterVolume {
-public:
+  public:
     virtual ~MasterVolume() = default;
 
     virtual std::uint32_t Read() = 0;
@@ -15,7 +15,7 @@ public:
 };
 
 class Mixer {
-public:
+  public:
     virtual ~Mixer() = default;
 
     // nullptr when there is no playback device or it cannot be opened.

@@ -9,7 +9,7 @@ namespace hushpane {
 // Another process, opened for reading its memory and reserving memory inside it. Whatever was
 // reserved is released, and the handle closed, when the object is destroyed.
 class RemoteProcess {
-public:
+  public:
     virtual ~RemoteProcess() = default;
 
     // True when the process runs 64-bit code (its pointers are 8 bytes).
@@ -21,7 +21,7 @@ public:
 };
 
 class Processes {
-public:
+  public:
     virtual ~Processes() = default;
 
     // nullptr when the process cannot be opened.

@@ -7,7 +7,7 @@
 namespace hushpane {
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
 
     // Opens a document or web address with its associated program ("open", no parameters,

@@ -68,7 +68,9 @@ void HotkeyPage::TabSheet5Show() {
     RadioButton8.SetChecked(true);
 }
 
-void HotkeyPage::TabSheet5Hide() { saveHotkeySettings_(); }
+void HotkeyPage::TabSheet5Hide() {
+    saveHotkeySettings_();
+}
 
 void HotkeyPage::RadioButton8Click() {
     Edit4.SetEnabled(false);

@@ -15,9 +15,9 @@ namespace hushpane {
 // The hotkey page: Esc, or Alt, Ctrl or Ctrl+Alt with one more key, captured key by key in
 // Edit4 and in force from the keystroke that sets it.
 class HotkeyPage {
-public:
-    HotkeyPage(controls::FocusScope& scope, Settings& settings, KeyState& keys,
-               CodePage& codePage, std::function<void()> saveHotkeySettings);
+  public:
+    HotkeyPage(controls::FocusScope& scope, Settings& settings, KeyState& keys, CodePage& codePage,
+               std::function<void()> saveHotkeySettings);
 
     controls::TabSheet TabSheet5;
     controls::RadioGroup keyboardChoice;
@@ -35,7 +35,7 @@ public:
     void Edit4KeyDown(std::uint16_t key);
     void Edit4KeyUp(std::uint16_t key);
 
-private:
+  private:
     Settings& settings_;
     KeyState& keys_;
     std::function<void()> saveHotkeySettings_;

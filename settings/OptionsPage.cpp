@@ -54,20 +54,25 @@ void OptionsPage::TabSheet2Show() {
 }
 
 void OptionsPage::TabSheet2Hide() {
-    if (RadioButton6.Checked()) settings_.AutoOpenKind = Edit1.Text().empty() ? kOpenNothing : kOpenFile;
+    if (RadioButton6.Checked())
+        settings_.AutoOpenKind = Edit1.Text().empty() ? kOpenNothing : kOpenFile;
     if (RadioButton7.Checked()) {
         settings_.AutoOpenKind = Edit2.Text().empty() ? kOpenNothing : kOpenWebPage;
     }
     hooks_.saveOptionSettings();
 }
 
-void OptionsPage::CheckBox11Click() { settings_.MuteWhileHidden = CheckBox11.Checked() ? 1 : 0; }
+void OptionsPage::CheckBox11Click() {
+    settings_.MuteWhileHidden = CheckBox11.Checked() ? 1 : 0;
+}
 
 void OptionsPage::CheckBox10Click() {
     settings_.AutoStart = hooks_.updateStartupShortcut(CheckBox10.Checked());
 }
 
-void OptionsPage::CheckBox6Click() { settings_.HideFloating = CheckBox6.Checked() ? 1 : 0; }
+void OptionsPage::CheckBox6Click() {
+    settings_.HideFloating = CheckBox6.Checked() ? 1 : 0;
+}
 
 void OptionsPage::CheckBox13Click() {
     if (CheckBox13.Checked()) {
@@ -79,9 +84,9 @@ void OptionsPage::CheckBox13Click() {
         return;
     }
     for (controls::Control* control :
-         {static_cast<controls::Control*>(&RadioButton6), static_cast<controls::Control*>(&RadioButton7),
-          static_cast<controls::Control*>(&Button1), static_cast<controls::Control*>(&Edit1),
-          static_cast<controls::Control*>(&Edit2)}) {
+         {static_cast<controls::Control*>(&RadioButton6),
+          static_cast<controls::Control*>(&RadioButton7), static_cast<controls::Control*>(&Button1),
+          static_cast<controls::Control*>(&Edit1), static_cast<controls::Control*>(&Edit2)}) {
         control->SetEnabled(false);
     }
     settings_.AutoOpen = 0;

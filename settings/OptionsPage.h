@@ -18,7 +18,7 @@ namespace hushpane {
 // The options page: the four options and the auto-open target. Every control acts on the
 // settings at once; leaving the page hands them to the store.
 class OptionsPage {
-public:
+  public:
     struct Services {
         MessageBoxes& boxes;
         FileDialogs& dialogs;
@@ -60,7 +60,7 @@ public:
     void Edit2Change();
     void Edit2Exit();
 
-private:
+  private:
     void ShowMessage(const char* text);
 
     Settings& settings_;

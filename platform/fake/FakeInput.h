@@ -11,14 +11,14 @@ namespace hushpane::fake {
 
 // The keys a test holds down while a key event is handled.
 class FakeKeyState : public KeyState {
-public:
+  public:
     std::set<std::uint16_t> down;
     bool IsKeyDown(std::uint16_t virtualKey) override { return down.count(virtualKey) != 0; }
 };
 
 // The file the user picks next in the file-open dialog; nothing means Cancel.
 class FakeFileDialogs : public FileDialogs {
-public:
+  public:
     std::optional<std::string> nextChoice;
     int shown = 0;
     std::optional<std::string> ChooseFileToOpen(WindowHandle /*owner*/) override {

@@ -30,8 +30,8 @@ struct FakePlatform {
     FakeShortcutWriter shortcutWriter{log};
     FakeKeyState keys;
     FakeFileDialogs dialogs;
-    Platform platform{kernel,   windows, boxes,    hookLibrary,    files, processes, codePage,
-                      mixer,    shell,   registry, shortcutWriter, keys,  dialogs};
+    Platform platform{kernel, windows, boxes,    hookLibrary,    files, processes, codePage,
+                      mixer,  shell,   registry, shortcutWriter, keys,  dialogs};
 };
 
 }  // namespace hushpane::fake

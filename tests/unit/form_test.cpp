@@ -17,7 +17,7 @@ const std::string kIniFile = kFolder + "config.ini";
 
 // A started form: created, bound and shown, as the window host leaves it.
 class FormTest : public ::testing::Test {
-protected:
+  protected:
     fake::FakePlatform fakes;
     TForm1 form{fakes.platform};
 

@@ -16,7 +16,7 @@ constexpr std::uint16_t kVkShift = 0x10;
 const std::string kNoKey = "\xCE\xDE";
 
 class HotkeyPageTest : public ::testing::Test {
-protected:
+  protected:
     fake::FakeKeyState keys;
     fake::FakeCodePage codePage;
     controls::FocusScope focus;
@@ -61,13 +61,22 @@ TEST_F(HotkeyPageTest, CapturesCombinationsKeyByKey) {
         {"Ctrl+Alt+Z", {kVkControl, kVkMenu}, 0x5A, "Ctrl+Alt+Z", "Ctrl+Alt+Z", ModCtrlAlt, 0x5A},
         {"Ctrl+F1 shows a small p", {kVkControl}, 0x70, "Ctrl+p", "Ctrl+p", ModCtrl, 0x70},
         {"Alt with keypad 1 shows a small a", {kVkMenu}, 0x61, "Alt+a", "Alt+a", ModAlt, 0x61},
-        {"Ctrl+F12 is refused and keeps the key", {kVkControl}, 0x7B, "Ctrl+{", kNoKey, ModNone,
+        {"Ctrl+F12 is refused and keeps the key",
+         {kVkControl},
+         0x7B,
+         "Ctrl+{",
+         kNoKey,
+         ModNone,
          0x1B},
-        {"Ctrl+Alt+F12 is refused but takes the key", {kVkControl, kVkMenu}, 0x7B, "Ctrl+Alt+{",
-         kNoKey, ModNone, 0x7B},
+        {"Ctrl+Alt+F12 is refused but takes the key",
+         {kVkControl, kVkMenu},
+         0x7B,
+         "Ctrl+Alt+{",
+         kNoKey,
+         ModNone,
+         0x7B},
         {"Ctrl+keypad 0 is refused", {kVkControl}, 0x60, "Ctrl+`", kNoKey, ModNone, 0x1B},
-        {"Shift+Ctrl+A is Ctrl+A", {kVkShift, kVkControl}, 0x41, "Ctrl+A", "Ctrl+A", ModCtrl,
-         0x41},
+        {"Shift+Ctrl+A is Ctrl+A", {kVkShift, kVkControl}, 0x41, "Ctrl+A", "Ctrl+A", ModCtrl, 0x41},
         {"a plain letter sets nothing", {}, 0x41, "", kNoKey, ModNone, 0x1B},
     };
     for (const CaptureCase& c : cases) {

@@ -16,7 +16,7 @@ namespace {
 constexpr WindowHandle kOwner = 0x4242;
 
 class OptionsPageTest : public ::testing::Test {
-protected:
+  protected:
     fake::CallLog log;
     fake::FakeMessageBoxes boxes{log};
     fake::FakeFileDialogs dialogs;
@@ -26,7 +26,9 @@ protected:
     Settings settings;
     std::vector<bool> shortcutUpdates;
     int saves = 0;
-    OptionsPage page{focus, settings, {boxes, dialogs, files, codePage},
+    OptionsPage page{focus,
+                     settings,
+                     {boxes, dialogs, files, codePage},
                      {[this](bool checked) -> std::uint8_t {
                           shortcutUpdates.push_back(checked);
                           return checked ? 1 : 0;
@@ -63,9 +65,19 @@ TEST_F(OptionsPageTest, FirstShowingMirrorsTheSettingsAndRunsTheClicksOfTheOptio
         {"everything off", {}, "", "", {}, false, false},
         {"start at logon rewrites the shortcut", {.AutoStart = 1}, "", "", {true}, false, false},
         {"auto-open a file focuses Browse",
-         {.AutoOpen = 1, .AutoOpenKind = kOpenFile}, "C:\\a.txt", "", {}, true, false},
+         {.AutoOpen = 1, .AutoOpenKind = kOpenFile},
+         "C:\\a.txt",
+         "",
+         {},
+         true,
+         false},
         {"auto-open a web page focuses the address",
-         {.AutoOpen = 1, .AutoOpenKind = kOpenWebPage}, "", "example.com", {}, false, true},
+         {.AutoOpen = 1, .AutoOpenKind = kOpenWebPage},
+         "",
+         "example.com",
+         {},
+         false,
+         true},
         {"auto-open with kind 0 chooses nothing", {.AutoOpen = 1}, "", "", {}, false, false},
     };
     for (const FirstShowingCase& c : cases) {
@@ -75,7 +87,9 @@ TEST_F(OptionsPageTest, FirstShowingMirrorsTheSettingsAndRunsTheClicksOfTheOptio
         controls::FocusScope localFocus;
         Settings localSettings = c.loaded;
         std::vector<bool> updates;
-        OptionsPage local{localFocus, localSettings, {localBoxes, dialogs, files, codePage},
+        OptionsPage local{localFocus,
+                          localSettings,
+                          {localBoxes, dialogs, files, codePage},
                           {[&](bool checked) -> std::uint8_t {
                                updates.push_back(checked);
                                return checked ? 1 : 0;
@@ -200,7 +214,7 @@ TEST_F(OptionsPageTest, LeavingTheAddressBoxRefusesAnAddressShorterThanSixBytes)
         {"a.cn", true, kOpenNothing},
         {"ab.com", false, kOpenNothing},  // exactly 6 passes, but is no web page yet
         {"abc.com", false, kOpenWebPage},
-        {"\xD6\xD0\xB9\xFA", true, kOpenNothing},           // two Chinese characters: 4 bytes
+        {"\xD6\xD0\xB9\xFA", true, kOpenNothing},  // two Chinese characters: 4 bytes
         {"\xD6\xD0\xB9\xFA\xD6\xD0\xB9\xFA", false, kOpenWebPage},  // four: 8 bytes
     };
     for (const Case& c : cases) {
