@@ -71,7 +71,7 @@ void FakeProcessMemory::Write(std::uint64_t address, const std::vector<std::uint
     if (!block) return;
     const std::size_t at = address - start;
     std::copy_n(bytes.begin(), std::min(bytes.size(), block->bytes.size() - at),
-                block->bytes.begin() + at);
+                block->bytes.begin() + static_cast<std::ptrdiff_t>(at));
     block->readable = block->bytes.size();
 }
 
