@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the x64 program and starts it under Wine.
 # With no display available it runs a short scripted demonstration on a virtual display
-# instead: real windows open, Esc pressed twice through real input, and a screenshot saved
-# before the first press, after it and after the second.
+# instead: real windows open beside a classic notification area (Wine's own taskbar has
+# none, so the test stand-in plays it), Esc is pressed twice through real input, and a
+# screenshot is saved before the first press, after it and after the second.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -22,10 +23,11 @@ shots="$root/build/demo"
 mkdir -p "$shots"
 app="$WINE_ENV_DIR/app"
 mkdir -p "$app"
-cp "$bin/Hushpane.exe" "$bin/HushpaneEng.dll" "$bin/Uenroll.dat" "$app/" 2>/dev/null ||
-    cp "$bin/Hushpane.exe" "$bin/HushpaneEng.dll" "$app/"
+cp "$bin/Hushpane.exe" "$bin/HushpaneEng.dll" "$bin/Uenroll.dat" "$app/"
 
 timeout 300 "$WINE" "$app/Hushpane.exe" >/dev/null 2>&1 &
+sleep 3
+timeout 300 "$WINE" "$bin/tray_shell.exe" >/dev/null 2>&1 &
 for program in notepad winemine regedit; do
     timeout 300 "$WINE" "$program" >/dev/null 2>&1 &
 done
