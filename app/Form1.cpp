@@ -50,10 +50,6 @@ std::optional<int> TForm1::FormCreate() {
     return std::nullopt;
 }
 
-void TForm1::FormShow() {
-    PageControl1.WindowShown();
-}
-
 void TForm1::FormActivate() {
     // The tray icon takes this as its cue to put the program into the notification area.
     platform_.windows.SendWindowMessage(Handle, wm::kSysCommand, wm::kScMinimize, 0);

@@ -35,8 +35,6 @@ class TForm1 : public ToggleActions {
 
     // Returns the exit code when start-up must end here (the message has been shown).
     std::optional<int> FormCreate();
-    // The window is shown for the first time: the selected page shows.
-    void FormShow();
     void FormActivate();
     // False when the page showing could not be saved: then the window stays open, bound to
     // the input-hook library again, so the user can retry once the file is free.

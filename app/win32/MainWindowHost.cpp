@@ -56,12 +56,13 @@ WindowHandle MainWindowHost::CreateMainWindow(TForm1& form) {
     window_ = CreateWindowExW(0, kWindowClass, Widen(texts::kMainWindowCaption).c_str(),
                               kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                               frame.bottom - frame.top, nullptr, nullptr, instance_, this);
+    controls_ = std::make_unique<WindowRealisation>(window_, instance_, form.Layout());
     trayIcon_ = std::make_unique<TrayIcon>(window_, kTrayCallbackMessage, icon_, texts::kTrayHint);
     return reinterpret_cast<WindowHandle>(window_);
 }
 
 void MainWindowHost::ShowMainWindow() {
-    form_->FormShow();
+    // Showing the window shows its selected page first, then activates it.
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
     SetForegroundWindow(window_);
@@ -73,6 +74,7 @@ void MainWindowHost::RunMessageLoop() {
         bool handled = false;
         form_->ApplicationEvents1Message(ToQueuedMessage(msg), handled);
         if (handled) continue;
+        if (controls_ && controls_->TranslateNavigationKey(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
@@ -92,13 +94,15 @@ LRESULT CALLBACK MainWindowHost::WindowProc(HWND window, UINT message, WPARAM wP
 }
 
 LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && !activatedOnce_) {
+        activatedOnce_ = true;
+        PostMessageW(window_, kFirstActivationMessage, 0, 0);
+    }
+    if (LRESULT result = 0;
+        controls_ && controls_->HandleMessage(message, wParam, lParam, result)) {
+        return result;
+    }
     switch (message) {
-        case WM_ACTIVATE:
-            if (LOWORD(wParam) != WA_INACTIVE && !activatedOnce_) {
-                activatedOnce_ = true;
-                PostMessageW(window_, kFirstActivationMessage, 0, 0);
-            }
-            break;
         case kFirstActivationMessage:
             form_->FormActivate();
             return 0;
@@ -125,6 +129,7 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
+            controls_.reset();
             window_ = nullptr;
             PostQuitMessage(0);
             return 0;

@@ -6,6 +6,7 @@
 
 #include "app/Project1.h"
 #include "app/win32/TrayIcon.h"
+#include "platform/win32/controls/WindowRealisation.h"
 
 namespace hushpane::win32 {
 
@@ -34,6 +35,7 @@ class MainWindowHost : public ApplicationHost {
     HWND window_ = nullptr;
     HICON icon_ = nullptr;
     TForm1* form_ = nullptr;
+    std::unique_ptr<WindowRealisation> controls_;
     std::unique_ptr<TrayIcon> trayIcon_;
     bool activatedOnce_ = false;
 };

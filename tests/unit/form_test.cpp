@@ -24,7 +24,7 @@ class FormTest : public ::testing::Test {
     void Start() {
         form.Handle = kMainWindow;
         ASSERT_FALSE(form.FormCreate().has_value());
-        form.FormShow();
+        form.pages().WindowShown();
         fakes.log.calls.clear();
     }
     bool Logged(const std::string& call) const {
@@ -59,7 +59,7 @@ TEST_F(FormTest, ClosingSavesThePageThatShowsAndNothingForTheAboutPage) {
         TForm1 localForm(local.platform);
         localForm.Handle = kMainWindow;
         localForm.FormCreate();
-        localForm.FormShow();
+        localForm.pages().WindowShown();
         localForm.pages().SelectPage(c.page);
         local.log.calls.clear();
         EXPECT_TRUE(localForm.FormClose());

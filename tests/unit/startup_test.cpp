@@ -27,7 +27,7 @@ class FakeHost : public ApplicationHost {
     }
     void ShowMainWindow() override {
         log_.Add("ShowMainWindow");
-        form->FormShow();
+        form->pages().WindowShown();  // the framework shows the selected page
         form->FormActivate();
     }
     void RunMessageLoop() override {

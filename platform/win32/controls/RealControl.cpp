@@ -1,0 +1,116 @@
+#include "platform/win32/controls/RealControl.h"
+
+#include <commctrl.h>
+
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/RadioButton.h"
+#include "platform/win32/controls/AnsiText.h"
+
+namespace hushpane::win32 {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+
+}  // namespace
+
+using controls::ControlKind;
+
+RealControl::RealControl(HWND window, ControlKind kind, controls::Control* model,
+                         controls::FocusScope* focus)
+    : window_(window), kind_(kind), model_(model), focus_(focus) {
+    SetWindowSubclass(window_, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    if (model_) model_->AttachView(this);
+}
+
+RealControl::~RealControl() {
+    if (model_) model_->AttachView(nullptr);
+    if (!window_) return;
+    RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
+    DestroyWindow(window_);
+}
+
+void RealControl::Notify(UINT code) {
+    switch (kind_) {
+        case ControlKind::CheckBox:
+            if (code != BN_CLICKED) return;
+            if (auto* checkBox = dynamic_cast<controls::CheckBox*>(model_)) checkBox->UserClick();
+            return;
+        case ControlKind::RadioButton:
+            // Not an automatic radio button: the model decides whether a click checks it.
+            if (code != BN_CLICKED) return;
+            if (auto* radio = dynamic_cast<controls::RadioButton*>(model_)) radio->UserClick();
+            return;
+        case ControlKind::Button:
+            if (code != BN_CLICKED) return;
+            if (auto* button = dynamic_cast<controls::Button*>(model_)) button->UserClick();
+            return;
+        case ControlKind::Edit:
+        case ControlKind::ReadOnlyEdit:
+            // Also sent for a text the model set itself; the model then finds it unchanged.
+            if (code != EN_CHANGE) return;
+            if (auto* edit = dynamic_cast<controls::Edit*>(model_)) {
+                edit->UserTyped(AnsiWindowText(window_));
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void RealControl::ShowEnabled(bool enabled) {
+    if (window_) EnableWindow(window_, enabled);
+}
+
+void RealControl::ShowChecked(bool checked) {
+    // A radio button also becomes the Tab key's stop in its group when checked, and stops being
+    // one when unchecked: the button control does that itself.
+    if (window_) SendMessageW(window_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void RealControl::ShowText(const std::string& ansiText) {
+    if (window_) SetWindowTextW(window_, WideFromAnsi(ansiText).c_str());
+}
+
+void RealControl::TakeFocus() {
+    if (window_) SetFocus(window_);
+}
+
+void RealControl::BeforeDefault(UINT message, WPARAM wParam) {
+    switch (message) {
+        case WM_SETFOCUS:
+            if (model_ && focus_) focus_->FocusMovedTo(*model_);
+            return;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            // The system variants carry the keys pressed with Alt held.
+            if (auto* edit = dynamic_cast<controls::Edit*>(model_)) {
+                edit->UserKeyDown(static_cast<std::uint16_t>(wParam));
+            }
+            return;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            if (auto* edit = dynamic_cast<controls::Edit*>(model_)) {
+                edit->UserKeyUp(static_cast<std::uint16_t>(wParam));
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+LRESULT CALLBACK RealControl::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR, DWORD_PTR self) {
+    auto* control = reinterpret_cast<RealControl*>(self);
+    if (message == WM_NCDESTROY) {
+        // The parent is taking the window along; from now on the view shows nothing.
+        RemoveWindowSubclass(window, SubclassProc, kSubclassId);
+        control->window_ = nullptr;
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    // The model hears of the key or the focus first, then the control handles it as usual.
+    control->BeforeDefault(message, wParam);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace hushpane::win32
