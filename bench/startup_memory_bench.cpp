@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,31 @@ HWND CreateTrayWindow() {
 
 struct Measure {
     double iconSeconds = 0;
+    // Until the program sits in the notification area with its settings loaded: its window,
+    // shown once at start, is hidden again. A program that never shows one is ready with
+    // its icon.
+    double readySeconds = 0;
     SIZE_T privateBytes = 0;
 };
+
+struct VisibleWindowSearch {
+    DWORD processId;
+    bool found = false;
+};
+
+BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM search) {
+    auto* wanted = reinterpret_cast<VisibleWindowSearch*>(search);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == wanted->processId && IsWindowVisible(window)) wanted->found = true;
+    return !wanted->found;
+}
+
+bool HasVisibleWindow(DWORD processId) {
+    VisibleWindowSearch search{processId};
+    EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 // Starts the program, pumps our messages until its icon arrives, lets it settle, reads its
 // private memory and ends it.
@@ -80,14 +104,22 @@ Measure RunOnce(const std::wstring& program, const std::wstring& folder) {
         return {};
     }
     const auto deadline = start + std::chrono::seconds(30);
+    bool shownOnce = false;
+    std::optional<Clock::time_point> hiddenAgain;
     MSG msg;
-    while (!iconSeen && Clock::now() < deadline) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    while (Clock::now() < deadline && !(iconSeen && (hiddenAgain || !shownOnce) &&
+                                        Clock::now() - start > std::chrono::seconds(3))) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        const bool visible = HasVisibleWindow(process.dwProcessId);
+        if (visible) shownOnce = true;
+        if (shownOnce && !visible && !hiddenAgain) hiddenAgain = Clock::now();
     }
     Measure measure;
     if (!iconSeen) std::fwprintf(stderr, L"no icon from %ls\n", program.c_str());
     measure.iconSeconds = std::chrono::duration<double>(iconArrived - start).count();
+    measure.readySeconds =
+        std::chrono::duration<double>(hiddenAgain.value_or(iconArrived) - start).count();
     const auto settleEnd = Clock::now() + std::chrono::milliseconds(kSettleMilliseconds);
     while (Clock::now() < settleEnd) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
@@ -113,6 +145,9 @@ Measure Median(std::vector<Measure> runs) {
     std::sort(runs.begin(), runs.end(),
               [](const Measure& a, const Measure& b) { return a.iconSeconds < b.iconSeconds; });
     Measure median = runs[runs.size() / 2];
+    std::sort(runs.begin(), runs.end(),
+              [](const Measure& a, const Measure& b) { return a.readySeconds < b.readySeconds; });
+    median.readySeconds = runs[runs.size() / 2].readySeconds;
     std::sort(runs.begin(), runs.end(),
               [](const Measure& a, const Measure& b) { return a.privateBytes < b.privateBytes; });
     median.privateBytes = runs[runs.size() / 2].privateBytes;
@@ -147,14 +182,18 @@ int wmain(int argc, wchar_t** argv) {
     const Measure minimal = Measured(selfFolder + L"minimal_tray_program.exe", selfFolder);
 
     std::printf(
-        "Start-up to the notification-area icon, and private memory at rest (median of %d)\n",
+        "Start-up to the notification-area icon and to ready, and private memory at rest "
+        "(median of %d)\n",
         kRuns);
-    std::printf("%-22s %12s %14s\n", "program", "icon ms", "private KiB");
-    std::printf("%-22s %12.1f %14llu\n", "Hushpane.exe", hushpane.iconSeconds * 1e3,
-                static_cast<unsigned long long>(hushpane.privateBytes / 1024));
-    std::printf("%-22s %12.1f %14llu\n", "minimal tray program", minimal.iconSeconds * 1e3,
-                static_cast<unsigned long long>(minimal.privateBytes / 1024));
-    std::printf("%-22s %12.2f %14.2f\n", "ratio", hushpane.iconSeconds / minimal.iconSeconds,
+    std::printf("%-22s %10s %10s %14s\n", "program", "icon ms", "ready ms", "private KiB");
+    for (const auto& [name, measure] :
+         {std::pair{"Hushpane.exe", hushpane}, std::pair{"minimal tray program", minimal}}) {
+        std::printf("%-22s %10.1f %10.1f %14llu\n", name, measure.iconSeconds * 1e3,
+                    measure.readySeconds * 1e3,
+                    static_cast<unsigned long long>(measure.privateBytes / 1024));
+    }
+    std::printf("%-22s %10.2f %10.2f %14.2f\n", "ratio", hushpane.iconSeconds / minimal.iconSeconds,
+                hushpane.readySeconds / minimal.readySeconds,
                 static_cast<double>(hushpane.privateBytes) /
                     static_cast<double>(std::max<SIZE_T>(minimal.privateBytes, 1)));
     return 0;
