@@ -36,25 +36,6 @@ class Win32FileStream : public FileStream {
     UniqueKernelHandle file_;
 };
 
-std::wstring WidenAnsi(const std::string& ansi) {
-    if (ansi.empty()) return {};
-    const int size = static_cast<int>(ansi.size());
-    const int length = MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, result.data(), length);
-    return result;
-}
-
-std::string NarrowToAnsi(const std::wstring& utf16) {
-    if (utf16.empty()) return {};
-    const int size = static_cast<int>(utf16.size());
-    const int length =
-        WideCharToMultiByte(CP_ACP, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, 0, utf16.data(), size, result.data(), length, nullptr, nullptr);
-    return result;
-}
-
 // At most limit bytes of ANSI text, never ending between the two bytes of one character.
 std::string CutAnsi(const std::string& ansi, std::size_t limit) {
     std::size_t kept = 0;

@@ -5,6 +5,7 @@
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/RadioButton.h"
+#include "platform/win32/Utf.h"
 #include "platform/win32/controls/AnsiText.h"
 
 namespace hushpane::win32 {
@@ -69,7 +70,7 @@ void RealControl::ShowChecked(bool checked) {
 }
 
 void RealControl::ShowText(const std::string& ansiText) {
-    if (window_) SetWindowTextW(window_, WideFromAnsi(ansiText).c_str());
+    if (window_) SetWindowTextW(window_, WidenAnsi(ansiText).c_str());
 }
 
 void RealControl::TakeFocus() {

@@ -26,7 +26,7 @@ constexpr int kFirstControlId = 100;
 // Edit boxes start with their model's ANSI text; every other control with its UTF-8 caption.
 std::wstring InitialText(const ControlLayout& control) {
     if (auto* edit = dynamic_cast<const controls::Edit*>(control.model)) {
-        return WideFromAnsi(edit->Text());
+        return WidenAnsi(edit->Text());
     }
     return Widen(control.caption);
 }
