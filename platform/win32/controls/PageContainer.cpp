@@ -51,11 +51,12 @@ void RegisterPageClass(HINSTANCE instance) {
 HWND CreatePageContainer(HWND parent, HINSTANCE instance, const RECT& bounds,
                          ControlMessageSink& sink) {
     RegisterPageClass(instance);
-    // Created hidden; the page control shows the selected page.
-    return CreateWindowExW(WS_EX_CONTROLPARENT, kPageClass, L"",
-                           WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, bounds.left, bounds.top,
-                           bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
-                           instance, &sink);
+    // Created hidden; the page control shows the selected page. Not clipping its children: a
+    // group box draws only its frame, so the page paints the inside or the page shown before
+    // would show through.
+    return CreateWindowExW(WS_EX_CONTROLPARENT, kPageClass, L"", WS_CHILD | WS_CLIPSIBLINGS,
+                           bounds.left, bounds.top, bounds.right - bounds.left,
+                           bounds.bottom - bounds.top, parent, nullptr, instance, &sink);
 }
 
 void DetachPageContainer(HWND page) {

@@ -14,6 +14,8 @@ namespace {
 constexpr milliseconds kRepaintInterval{150};
 constexpr milliseconds kRepaintTimeout{3000};
 
+}  // namespace
+
 bool CaptureSettledDesktop(DesktopCapture& capture) {
     if (!capture.Take()) return false;
     DesktopCapture next;
@@ -28,8 +30,6 @@ bool CaptureSettledDesktop(DesktopCapture& capture) {
         kRepaintTimeout);
     return true;
 }
-
-}  // namespace
 
 bool SaveScreenshot(const std::wstring& name) {
     const std::optional<std::filesystem::path> folder = ScreenshotFolder();

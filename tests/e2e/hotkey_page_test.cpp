@@ -1,0 +1,227 @@
+// The hotkey page, worked with the mouse and keyboard: a combination pressed in the hotkey box
+// is shown there and becomes the hotkey at once, and the page's settings are saved when it is
+// left or the program quits while it shows.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "SettingsWindowTest.h"
+#include "harness/ChildProcess.h"
+#include "harness/ControlClicks.h"
+#include "harness/ControlQueries.h"
+#include "harness/MessageBoxProbe.h"
+#include "harness/Paths.h"
+#include "harness/SettingsWindowFacts.h"
+#include "harness/TrayShell.h"
+#include "harness/UserInput.h"
+#include "harness/Utf8.h"
+#include "harness/Wait.h"
+#include "harness/WindowQueries.h"
+#include "harness/WindowSnapshot.h"
+
+namespace hushpane::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace settings_file;
+
+// After the keys are let go, the box must keep what it shows for this long.
+constexpr milliseconds kReleaseSettlePeriod = 500ms;
+// How long a press that must do nothing is given to do something anyway.
+constexpr milliseconds kNoReactionPeriod = 1000ms;
+// How long the foreground window must stay the same before the desktop counts as settled.
+constexpr milliseconds kFocusSettlePeriod = 1000ms;
+
+// A combination pressed as a user does: the modifiers held down, the key tapped, all let go.
+struct Combination {
+    std::vector<WORD> modifiers;
+    WORD key;
+};
+
+bool Press(const Combination& combination) {
+    const HeldKeys modifiers(combination.modifiers);
+    return modifiers.pressed() && TapKey(combination.key);
+}
+
+// The same, with the modifiers held until reaction holds or the wait times out: the input hook
+// asks the system which modifiers are down, and on a busy machine it may ask only after keys
+// let go at once were up again. Whether reaction held.
+bool PressUntil(const Combination& combination, const std::function<bool()>& reaction) {
+    const HeldKeys modifiers(combination.modifiers);
+    return modifiers.pressed() && TapKey(combination.key) && WaitUntil(reaction);
+}
+
+const Combination kCtrlAltZ{{VK_CONTROL, VK_MENU}, 'Z'};
+
+// Wine brings its record of which keys are down in line with the X server's each time the
+// focus moves to another window, and the X server never sees keys sent with SendInput: a
+// combination pressed while the focus still moves, as it does for a while after windows open,
+// hide or go, loses its Ctrl and Alt halfway. A user pressing again has long let the desktop
+// settle; so does this, by waiting until the foreground window has stayed the same a while.
+bool WaitUntilFocusSettles() {
+    HWND foreground = GetForegroundWindow();
+    const auto unchanged = [&] {
+        const HWND now = GetForegroundWindow();
+        const bool same = now == foreground;
+        foreground = now;
+        return same;
+    };
+    return WaitUntil([&] { return HoldsFor(unchanged, kFocusSettlePeriod); });
+}
+
+class HotkeyPageTest : public SettingsWindowTest {
+  protected:
+    // Chooses a hotkey of one's own, which empties the hotkey box and puts the cursor there.
+    void StartCapture() {
+        ASSERT_TRUE(window_.ShowPage(page::kHotkeyTab));
+        EXPECT_FALSE(IsWindowEnabled(window_.keyBox));
+        EXPECT_EQ(ControlText(window_.keyBox), page::kNoHotkeyText);
+        ASSERT_TRUE(ClickControl(window_.customKey));
+        ASSERT_TRUE(WaitUntil([&] {
+            return IsChecked(window_.customKey) && IsWindowEnabled(window_.keyBox) &&
+                   ControlText(window_.keyBox).empty() &&
+                   FocusedWindowIn(window_.window) == window_.keyBox;
+        })) << "choosing a hotkey of one's own did not empty the hotkey box and focus it";
+    }
+
+    // The box shows text once the keys are up, and keeps showing it.
+    void ExpectShownAfterRelease(const std::wstring& text) {
+        EXPECT_TRUE(
+            WaitUntil([&] { return ControlText(window_.keyBox) == text; }) &&
+            HoldsFor([&] { return ControlText(window_.keyBox) == text; }, kReleaseSettlePeriod))
+            << "the hotkey box shows \"" << Utf8(ControlText(window_.keyBox)) << "\" instead of \""
+            << Utf8(text) << "\"";
+    }
+
+    // The shipped settings file with the hotkey page's numbers as given.
+    std::string SettingsWithHotkey(std::int32_t modifier, std::int32_t key) const {
+        std::string bytes = shippedSettings_;
+        SetNumber(bytes, settings_file::kHotkeyModifierAt, modifier);
+        SetNumber(bytes, settings_file::kHotkeyKeyAt, key);
+        SetNumber(bytes, settings_file::kMouseCodeAt, settings_file::kMiddleClick);
+        return bytes;
+    }
+};
+
+struct CaptureCase {
+    const char* name;
+    Combination pressed;
+    const wchar_t* shown;
+    std::int32_t savedModifier;
+    std::int32_t savedKey;
+};
+
+void PrintTo(const CaptureCase& capture, std::ostream* out) {
+    *out << capture.name;
+}
+
+class HotkeyCaptureTest : public HotkeyPageTest, public testing::WithParamInterface<CaptureCase> {};
+
+TEST_P(HotkeyCaptureTest, TheBoxShowsWhatWasCapturedAndLeavingThePageSavesIt) {
+    StartCapture();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Press(GetParam().pressed));
+    ExpectShownAfterRelease(GetParam().shown);
+
+    ASSERT_TRUE(window_.ShowPage(page::kOptionsTab));
+    ExpectFileBecomes(SettingsFile(),
+                      SettingsWithHotkey(GetParam().savedModifier, GetParam().savedKey));
+}
+
+// Only letters and digits make a hotkey, and only with Ctrl, Alt or both; anything else shows
+// "none" and leaves Escape the hotkey.
+INSTANTIATE_TEST_SUITE_P(
+    Combinations, HotkeyCaptureTest,
+    testing::Values(CaptureCase{"CtrlAltLetter", kCtrlAltZ, L"Ctrl+Alt+Z", kModifierCtrlAlt, 'Z'},
+                    CaptureCase{"CtrlLetter", {{VK_CONTROL}, 'Q'}, L"Ctrl+Q", kModifierCtrl, 'Q'},
+                    CaptureCase{"AltDigit", {{VK_MENU}, '7'}, L"Alt+7", kModifierAlt, '7'},
+                    CaptureCase{"CtrlFunctionKey",
+                                {{VK_CONTROL}, VK_F12},
+                                page::kNoHotkeyText,
+                                kModifierNone,
+                                kEscapeKey},
+                    CaptureCase{
+                        "LetterAlone", {{}, 'K'}, page::kNoHotkeyText, kModifierNone, kEscapeKey}),
+    [](const testing::TestParamInfo<CaptureCase>& info) { return info.param.name; });
+
+// Other programs' windows on the desktop, and the stand-in for the shell's notification area
+// that a hiding press also works on, for as long as the object lives.
+class OpenWindows {
+  public:
+    OpenWindows()
+        : notepad_(L"notepad.exe"),
+          ownWindow_(L"\"" + (OwnFolder() / kTestWindowsProgram).wstring() + L"\" --visible=\"" +
+                     kTestWindowTitle + L"\"") {}
+
+    // Until the shell is ready and every program shows a titled window; false after the
+    // timeout.
+    bool WaitUntilOpen() {
+        return shell_.WaitUntilReady() && WaitUntil([&] {
+                   return ShowsTitledWindow(notepad_.id()) && ShowsTitledWindow(ownWindow_.id());
+               });
+    }
+
+    std::vector<DWORD> ProcessIds() const { return {notepad_.id(), ownWindow_.id()}; }
+
+  private:
+    static constexpr wchar_t kTestWindowsProgram[] = L"e2e_windows.exe";
+    static constexpr wchar_t kTestWindowTitle[] = L"Hushpane E2E hotkey window";
+
+    static bool ShowsTitledWindow(DWORD processId) {
+        for (HWND window : TopLevelWindowsOf(processId)) {
+            if (IsWindowVisible(window) && !WindowText(window).empty()) return true;
+        }
+        return false;
+    }
+
+    TrayShell shell_;
+    ChildProcess notepad_;
+    ChildProcess ownWindow_;
+};
+
+TEST_F(HotkeyPageTest, ACapturedHotkeyTakesOverFromEscapeAtOnceAndQuittingSavesIt) {
+    StartCapture();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Press(kCtrlAltZ));
+    ExpectShownAfterRelease(L"Ctrl+Alt+Z");
+    // Back into the notification area, as a user leaves it before working on.
+    ASSERT_TRUE(PostMessageW(window_.window, WM_SYSCOMMAND, SC_MINIMIZE, 0));
+    ASSERT_TRUE(hushpane_->WaitUntilInNotificationArea());
+
+    {
+        OpenWindows desktop;
+        ASSERT_TRUE(desktop.WaitUntilOpen()) << "the other programs did not open their windows";
+        const WindowSnapshot before = WindowSnapshot::Take(desktop.ProcessIds());
+        const DWORD program = hushpane_->process().id();
+
+        ASSERT_TRUE(TapKey(VK_ESCAPE));
+        EXPECT_TRUE(HoldsFor([&] { return before.Matches() && FindMessageBox(program) == nullptr; },
+                             kNoReactionPeriod))
+            << "Escape still worked as the hotkey:\n"
+            << Utf8(before.Differences());
+
+        const WindowSnapshot hidden = before.AfterHiding();
+        ASSERT_TRUE(WaitUntilFocusSettles());
+        EXPECT_TRUE(PressUntil(kCtrlAltZ, [&] { return hidden.Matches(); }))
+            << "Ctrl+Alt+Z did not hide:\n"
+            << Utf8(hidden.Differences());
+        ASSERT_TRUE(WaitUntilFocusSettles());
+        EXPECT_TRUE(PressUntil(kCtrlAltZ, [&] { return before.Matches(); }))
+            << "Ctrl+Alt+Z did not show again:\n"
+            << Utf8(before.Differences());
+    }
+
+    // The other programs' windows have just gone, and a menu closes when the focus moves on.
+    ASSERT_TRUE(WaitUntilFocusSettles());
+    // The page was showing when the program quit.
+    QuitFromIconMenu();
+    ExpectFileBecomes(SettingsFile(), SettingsWithHotkey(kModifierCtrlAlt, 'Z'));
+}
+
+}  // namespace
+}  // namespace hushpane::e2e
