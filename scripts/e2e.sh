@@ -26,9 +26,10 @@ fi
 source "$root/scripts/wine-env.sh"
 bitmaps=$(mktemp -d /tmp/hushpane-e2e-shots.XXXXXX)
 log=$(mktemp /tmp/hushpane-e2e-log.XXXXXX)
+browser=$(mktemp -d /tmp/hushpane-e2e-browser.XXXXXX)
 cleanup() {
     wine_env_stop
-    rm -rf "$bitmaps" "$log"
+    rm -rf "$bitmaps" "$log" "$browser"
 }
 trap cleanup EXIT
 
@@ -37,8 +38,19 @@ if ! wine_env_start; then
     exit 1
 fi
 
+# Wine opens a web address with winebrowser, which passes it to the desktop's xdg-open. A
+# stand-in first on the PATH opens no browser: it adds the address it was given as a line to
+# a file the tests read.
+cat >"$browser/xdg-open" <<'STAND_IN'
+#!/bin/sh
+printf '%s\n' "$*" >>"$HUSHPANE_OPENED_ADDRESSES"
+STAND_IN
+chmod +x "$browser/xdg-open"
+export PATH="$browser:$PATH"
+
 # Unix paths: the tests map them onto Wine's drive for the Unix root.
 export HUSHPANE_SCREENSHOTS="$bitmaps"
+export HUSHPANE_OPENED_ADDRESSES="$browser/opened-addresses"
 start=$(date +%s)
 # Into a file, not a pipe: the Wine services started during the run inherit the output and
 # would hold a pipe open long after the tests have ended.
@@ -76,6 +88,7 @@ for bitmap in "$bitmaps"/*.bmp; do
 done
 
 passed_count=$(grep -c '^\[       OK \]' "$log")
-failed_count=$(grep -c '^\[  FAILED  \] .*([0-9]* ms)$' "$log")
+# Wine ends the lines with "\r\n".
+failed_count=$(tr -d '\r' <"$log" | grep -c '^\[  FAILED  \] .*([0-9]* ms)$')
 echo "e2e: ${passed_count} passed, ${failed_count} failed in ${elapsed}s (exit ${status}); report: $report"
 exit "$failed"

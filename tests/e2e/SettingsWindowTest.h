@@ -74,12 +74,14 @@ class SettingsWindowTest : public testing::Test {
         }
     }
 
-    // Right-click on the icon, then the menu's access key for 退出(&Q).
+    // Quits as a user does: a right-click on the icon, then the menu's access key for
+    // 退出(&Q); the program must end normally.
     void QuitFromIconMenu() {
         ASSERT_NE(OpenIconMenu(hushpane_->process().id()), nullptr)
             << "right-clicking the icon opened no menu";
         QuitFromOpenMenu();
     }
+    // The same with the menu already open.
     void QuitFromOpenMenu() {
         ASSERT_TRUE(TapKey(kQuitKey));
         EXPECT_EQ(hushpane_->process().WaitForExit(), kNormalExitCode);

@@ -101,9 +101,9 @@ class HotkeyPageTest : public SettingsWindowTest {
     // The shipped settings file with the hotkey page's numbers as given.
     std::string SettingsWithHotkey(std::int32_t modifier, std::int32_t key) const {
         std::string bytes = shippedSettings_;
-        SetNumber(bytes, settings_file::kHotkeyModifierAt, modifier);
-        SetNumber(bytes, settings_file::kHotkeyKeyAt, key);
-        SetNumber(bytes, settings_file::kMouseCodeAt, settings_file::kMiddleClick);
+        SetNumber(bytes, kHotkeyModifierAt, modifier);
+        SetNumber(bytes, kHotkeyKeyAt, key);
+        SetNumber(bytes, kMouseCodeAt, kMiddleClick);
         return bytes;
     }
 };

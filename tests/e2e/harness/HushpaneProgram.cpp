@@ -49,7 +49,11 @@ bool HushpaneInstall::Copy(const std::filesystem::path& from, const std::wstring
 }
 
 HushpaneProcess::HushpaneProcess(const HushpaneInstall& install)
-    : process_(Quoted(install.program()), install.program().parent_path().wstring()) {}
+    : HushpaneProcess(install, install.folder()) {}
+
+HushpaneProcess::HushpaneProcess(const HushpaneInstall& install,
+                                 const std::filesystem::path& currentFolder)
+    : process_(Quoted(install.program()), currentFolder.wstring()) {}
 
 HushpaneProcess::~HushpaneProcess() {
     // A clean exit takes the notification-area icon and the input hooks away with it; the

@@ -27,6 +27,8 @@ class HushpaneInstall {
     // Empty when the install is complete, else what went wrong.
     const std::wstring& problem() const { return problem_; }
     std::filesystem::path program() const;
+    // Where it is installed, for the files a test puts beside it.
+    const std::filesystem::path& folder() const { return folder_.path(); }
 
   private:
     bool Copy(const std::filesystem::path& from, const std::wstring& toName);
@@ -39,7 +41,10 @@ class HushpaneInstall {
 // main window like a user would quit it, and killed only if that does not work.
 class HushpaneProcess {
   public:
+    // Started in its own folder, as a shortcut to it would start it.
     explicit HushpaneProcess(const HushpaneInstall& install);
+    // Started with another current folder, as from a command prompt elsewhere.
+    HushpaneProcess(const HushpaneInstall& install, const std::filesystem::path& currentFolder);
     ~HushpaneProcess();
     HushpaneProcess(const HushpaneProcess&) = delete;
     HushpaneProcess& operator=(const HushpaneProcess&) = delete;

@@ -29,6 +29,11 @@ std::optional<std::filesystem::path> ScreenshotFolder() {
     return FolderFromEnvironment(L"HUSHPANE_SCREENSHOTS");
 }
 
+std::optional<std::filesystem::path> OpenedAddressesFile() {
+    // A file, not a folder, but named the same way.
+    return FolderFromEnvironment(L"HUSHPANE_OPENED_ADDRESSES");
+}
+
 std::optional<std::filesystem::path> FolderFromEnvironment(const wchar_t* name) {
     std::wstring value(kPathBufferLength, L'\0');
     const DWORD length = GetEnvironmentVariableW(name, value.data(), kPathBufferLength);

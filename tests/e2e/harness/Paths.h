@@ -14,6 +14,10 @@ std::filesystem::path ProgramFolder();
 // HUSHPANE_SCREENSHOTS, if set: where pictures of the desktop go.
 std::optional<std::filesystem::path> ScreenshotFolder();
 
+// HUSHPANE_OPENED_ADDRESSES, if set: the file that the stand-in for the desktop's browser adds
+// a line to for every address it is asked to open.
+std::optional<std::filesystem::path> OpenedAddressesFile();
+
 // A folder named by an environment variable, which may be a Windows or a Unix path.
 std::optional<std::filesystem::path> FolderFromEnvironment(const wchar_t* name);
 

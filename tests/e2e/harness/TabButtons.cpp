@@ -37,11 +37,12 @@ std::optional<std::wstring> TabCaption(HWND tabControl, const RemoteBuffer& buff
     const std::optional<LRESULT> got = Ask(tabControl, TCM_GETITEMW, static_cast<WPARAM>(index),
                                            reinterpret_cast<LPARAM>(buffer.address()));
     if (!got || *got == FALSE) return std::nullopt;
-    // The control may answer with a pointer to its own copy instead of filling ours.
-    if (!buffer.Read(&item, sizeof(item))) return std::nullopt;
-    const std::size_t textOffset = static_cast<std::size_t>(
-        reinterpret_cast<std::byte*>(item.pszText) - static_cast<std::byte*>(buffer.address()));
-    if (textOffset != kTextOffset) return std::nullopt;
+    // A control may point the item at its own copy instead of filling ours; that copy lies in
+    // its process, out of our reach.
+    if (!buffer.Read(&item, sizeof(item)) ||
+        static_cast<void*>(item.pszText) != buffer.address(kTextOffset)) {
+        return std::nullopt;
+    }
     std::wstring caption(kCaptionLength, L'\0');
     if (!buffer.Read(caption.data(), kCaptionLength * sizeof(wchar_t), kTextOffset)) {
         return std::nullopt;

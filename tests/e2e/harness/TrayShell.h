@@ -28,6 +28,8 @@ class TrayShell {
     bool ChevronVisible() const;
     // How often its taskbar has been asked to lay itself out again.
     LRESULT Relayouts() const;
+    // Its taskbar window, once WaitUntilReady has found it.
+    HWND taskbar() const { return taskbar_; }
 
   private:
     ChildProcess process_;

@@ -31,6 +31,14 @@ WindowSnapshot WindowSnapshot::AfterHiding() const {
     return hidden;
 }
 
+WindowSnapshot WindowSnapshot::AfterHidingUntitledToo() const {
+    WindowSnapshot hidden = *this;
+    for (WindowState& state : hidden.windows_) {
+        state.visible = state.visible && state.title == kShellDesktopTitle;
+    }
+    return hidden;
+}
+
 std::wstring WindowSnapshot::Differences() const {
     std::wstring differences;
     for (const WindowState& expected : windows_) {

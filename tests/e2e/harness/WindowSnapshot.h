@@ -24,6 +24,9 @@ class WindowSnapshot {
     // The same windows as they should be after a hiding press: only the visible ones without a
     // title, or with the title of the shell's desktop, are left on screen.
     WindowSnapshot AfterHiding() const;
+    // After a hiding press that takes untitled windows too: only those with the title of the
+    // shell's desktop are left.
+    WindowSnapshot AfterHidingUntitledToo() const;
 
     // How the windows are now compared with this snapshot, one line per window that differs;
     // empty when every window is as recorded.

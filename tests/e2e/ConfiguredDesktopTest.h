@@ -1,0 +1,138 @@
+#pragma once
+
+// The program started on settings files the test put beside it, on a desktop with a shell's
+// notification area and our test windows open, the mouse resting on bare desktop. The shell
+// comes first, as on a real desktop: the program takes the taskbar it finds at start-up for
+// the one never to hide.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "harness/BareDesktop.h"
+#include "harness/HushpaneProgram.h"
+#include "harness/MessageBoxProbe.h"
+#include "harness/Press.h"
+#include "harness/SettingsFiles.h"
+#include "harness/TestWindowSet.h"
+#include "harness/TrayShell.h"
+#include "harness/UserInput.h"
+#include "harness/Utf8.h"
+#include "harness/VisibilityRestorer.h"
+#include "harness/VisibilityWatch.h"
+#include "harness/Wait.h"
+#include "harness/WindowSnapshot.h"
+
+namespace hushpane::e2e {
+
+inline const Press kEscape{"Escape", {}, VK_ESCAPE};
+
+class ConfiguredDesktopTest : public testing::Test {
+  protected:
+    // Puts files into the program's folder and starts it with currentFolder as its current
+    // folder (its own when empty), then opens the test windows.
+    void Start(const SettingsFiles& files, const std::filesystem::path& currentFolder = {}) {
+        ASSERT_TRUE(install_.problem().empty()) << Utf8(install_.problem());
+        ASSERT_TRUE(PutSettingsFiles(InstallFolder(), files)) << "could not write the settings";
+        ASSERT_TRUE(shell_.WaitUntilReady()) << "tray_shell.exe did not come up";
+        ASSERT_TRUE(shell_.ChevronVisible());
+        hushpane_.emplace(install_, currentFolder.empty() ? InstallFolder() : currentFolder);
+        ASSERT_TRUE(hushpane_->process().started())
+            << "CreateProcess error " << hushpane_->process().startError();
+        ASSERT_TRUE(hushpane_->WaitUntilInNotificationArea())
+            << "the main window did not go to the notification area after start-up";
+
+        windows_.emplace();
+        ASSERT_TRUE(windows_->process().started())
+            << "e2e_windows.exe: CreateProcess error " << windows_->process().startError();
+        ASSERT_TRUE(windows_->WaitUntilOpen()) << "the test windows did not open";
+        before_ = WindowSnapshot::Take({windows_->process().id()});
+        taskbar_.emplace(shell_.taskbar());
+        const std::optional<POINT> rest = FindBareDesktopPoint();
+        ASSERT_TRUE(rest) << "the desktop is covered by windows";
+        ASSERT_TRUE(MoveMouseTo(*rest));
+        restorer_.emplace();
+    }
+
+    const std::filesystem::path& InstallFolder() const { return install_.folder(); }
+    const WindowSnapshot& before() const { return before_; }
+
+    // The press hides the test windows as hidden shows them and empties the notification area
+    // (the last step before opening anything); whileHidden runs then. The same press again
+    // brings back what was there before.
+    void ExpectHidesAndShows(
+        const Press& press, const WindowSnapshot& hidden,
+        const std::function<void()>& whileHidden = [] {}) {
+        {
+            const HeldPress pressed(press);
+            ASSERT_TRUE(pressed.sent());
+            ASSERT_TRUE(WaitFor(hidden, false))
+                << press.name << " did not hide as expected:\n"
+                << Utf8(hidden.Differences()) << "chevron visible: " << shell_.ChevronVisible();
+        }
+        whileHidden();
+        const HeldPress pressed(press);
+        ASSERT_TRUE(pressed.sent());
+        EXPECT_TRUE(WaitFor(before_, true))
+            << press.name << " did not show as expected:\n"
+            << Utf8(before_.Differences()) << "chevron visible: " << shell_.ChevronVisible();
+    }
+
+    // Whether the press leaves the test windows as they were for the whole period.
+    bool LeavesAsBefore(const Press& press, milliseconds period) {
+        const auto unchanged = [&] {
+            Sample();
+            return before_.Matches();
+        };
+        const HeldPress pressed(press);
+        return pressed.sent() && HoldsFor(unchanged, period);
+    }
+
+    // Waits until the test windows are as expected and the notification area's chevron as
+    // given, meanwhile watching the shell's taskbar and the program's message boxes.
+    bool WaitFor(const WindowSnapshot& expected, bool chevronVisible) {
+        return WaitUntil([&] {
+            Sample();
+            return expected.Matches() && shell_.ChevronVisible() == chevronVisible;
+        });
+    }
+
+    // Lets period pass, still watching.
+    void Watch(milliseconds period) {
+        const auto sampled = [&] {
+            Sample();
+            return true;
+        };
+        HoldsFor(sampled, period);
+    }
+
+    // Whatever the settings, the shell's taskbar stays on screen and the program says nothing.
+    void ExpectTaskbarShownAndNoBoxThroughout() const {
+        EXPECT_FALSE(taskbar_ && taskbar_->seenHidden()) << "the shell's taskbar was hidden";
+        EXPECT_EQ(box_, "") << "the program showed a box";
+    }
+
+  private:
+    void Sample() {
+        if (taskbar_) taskbar_->Sample();
+        const HWND box = FindMessageBox(hushpane_->process().id());
+        if (box != nullptr && box_.empty()) box_ = ReadMessageBox(box).Describe();
+    }
+
+    // Declared first so that it goes last, once the program has quit. Made once the desktop is
+    // set up: Wine shows its taskbar only once something is on it.
+    std::optional<VisibilityRestorer> restorer_;
+    TrayShell shell_;
+    HushpaneInstall install_{HookLibrary::Real};
+    std::optional<HushpaneProcess> hushpane_;
+    std::optional<TestWindowSet> windows_;
+    WindowSnapshot before_;
+    std::optional<VisibilityWatch> taskbar_;
+    // The first box the program showed, described; empty while there was none.
+    std::string box_;
+};
+
+}  // namespace hushpane::e2e
