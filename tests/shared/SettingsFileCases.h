@@ -399,6 +399,27 @@ inline std::string ExpectedError(Failure failure, const std::string& folder) {
     return "";
 }
 
+// Runs one operation of the store; the error text it raised, or empty.
+inline std::string RunOperation(SettingsStore& store, Operation operation, Settings& settings,
+                                TextBox& edit1, TextBox& edit2) {
+    try {
+        switch (operation) {
+            case Operation::Load:
+                store.LoadSettings(settings, edit1, edit2);
+                break;
+            case Operation::SaveOptions:
+                store.SaveOptionSettings(settings, edit1, edit2);
+                break;
+            case Operation::SaveHotkey:
+                store.SaveHotkeySettings(settings);
+                break;
+        }
+    } catch (const FrameworkError& e) {
+        return e.what();
+    }
+    return {};
+}
+
 inline void RunSettingsFileCase(const SettingsFileCase& c, SettingsFolder& folder) {
     const bool needsReadOnly =
         c.binary.access == Access::ReadOnly || c.ini.access == Access::ReadOnly;
@@ -417,22 +438,7 @@ inline void RunSettingsFileCase(const SettingsFileCase& c, SettingsFolder& folde
     edit2.OnChange = [&] { settings.AutoOpenKind = edit2.Text().size() > 6 ? 2 : 0; };
 
     SettingsStore store(folder.files(), folder.Path());
-    std::string error;
-    try {
-        switch (c.operation) {
-            case Operation::Load:
-                store.LoadSettings(settings, edit1, edit2);
-                break;
-            case Operation::SaveOptions:
-                store.SaveOptionSettings(settings, edit1, edit2);
-                break;
-            case Operation::SaveHotkey:
-                store.SaveHotkeySettings(settings);
-                break;
-        }
-    } catch (const FrameworkError& e) {
-        error = e.what();
-    }
+    const std::string error = RunOperation(store, c.operation, settings, edit1, edit2);
     heldBinary.reset();
     heldIni.reset();
 

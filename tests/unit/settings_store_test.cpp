@@ -124,20 +124,7 @@ TEST(SettingsStoreTest, UsesTheFilesInOrderAndClosesBeforeTheIni) {
         TextBox edit2;
         edit1.SetText("f");
         edit2.SetText("w");
-        try {
-            switch (c.operation) {
-                case Operation::Load:
-                    store.LoadSettings(settings, edit1, edit2);
-                    break;
-                case Operation::SaveOptions:
-                    store.SaveOptionSettings(settings, edit1, edit2);
-                    break;
-                case Operation::SaveHotkey:
-                    store.SaveHotkeySettings(settings);
-                    break;
-            }
-        } catch (const FrameworkError&) {
-        }
+        RunOperation(store, c.operation, settings, edit1, edit2);
         EXPECT_EQ(log.calls, c.calls);
     }
 }
