@@ -48,6 +48,16 @@ count_lines() {
     failed=$((failed + $(grep -c '^FAIL' "$1")))
 }
 
+# Prints the output of every GoogleTest case that failed, so that a log of the run alone
+# shows what went wrong.
+show_gtest_failures() {
+    tr -d '\r' <"$1" | awk '
+        /^\[ RUN      \]/ { body = $0 "\n"; next }
+        /^\[  FAILED  \] .*\([0-9]+ ms\)$/ { printf "%s%s\n", body, $0; body = ""; next }
+        /^\[       OK \]/ { body = ""; next }
+        body != "" { body = body $0 "\n" }'
+}
+
 step() { printf '\n== %s\n' "$*"; }
 
 step "Installing what is missing"
@@ -78,10 +88,12 @@ step "Windows-side tests under Wine"
     wine_env_start
     cd "$root/build/x64/bin" && wine_run win_tests.exe
 ) | tee "$logs/windows.log" | grep -E '^\[  (PASSED|FAILED)  \]'
+show_gtest_failures "$logs/windows.log"
 count_gtest "$logs/windows.log"
 
 step "End-to-end tests under Wine"
 "$root/scripts/e2e.sh" 2>&1 | tee "$logs/e2e.log" | tail -n 12
+show_gtest_failures "$logs/e2e.log"
 count_gtest "$logs/e2e.log"
 
 echo

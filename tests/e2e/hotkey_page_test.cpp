@@ -14,6 +14,7 @@
 #include "harness/ChildProcess.h"
 #include "harness/ControlClicks.h"
 #include "harness/ControlQueries.h"
+#include "harness/FocusSettling.h"
 #include "harness/MessageBoxProbe.h"
 #include "harness/Paths.h"
 #include "harness/SettingsWindowFacts.h"
@@ -34,8 +35,6 @@ using namespace settings_file;
 constexpr milliseconds kReleaseSettlePeriod = 500ms;
 // How long a press that must do nothing is given to do something anyway.
 constexpr milliseconds kNoReactionPeriod = 1000ms;
-// How long the foreground window must stay the same before the desktop counts as settled.
-constexpr milliseconds kFocusSettlePeriod = 1000ms;
 
 // A combination pressed as a user does: the modifiers held down, the key tapped, all let go.
 struct Combination {
@@ -57,22 +56,6 @@ bool PressUntil(const Combination& combination, const std::function<bool()>& rea
 }
 
 const Combination kCtrlAltZ{{VK_CONTROL, VK_MENU}, 'Z'};
-
-// Wine brings its record of which keys are down in line with the X server's each time the
-// focus moves to another window, and the X server never sees keys sent with SendInput: a
-// combination pressed while the focus still moves, as it does for a while after windows open,
-// hide or go, loses its Ctrl and Alt halfway. A user pressing again has long let the desktop
-// settle; so does this, by waiting until the foreground window has stayed the same a while.
-bool WaitUntilFocusSettles() {
-    HWND foreground = GetForegroundWindow();
-    const auto unchanged = [&] {
-        const HWND now = GetForegroundWindow();
-        const bool same = now == foreground;
-        foreground = now;
-        return same;
-    };
-    return WaitUntil([&] { return HoldsFor(unchanged, kFocusSettlePeriod); });
-}
 
 class HotkeyPageTest : public SettingsWindowTest {
   protected:
@@ -206,11 +189,9 @@ TEST_F(HotkeyPageTest, ACapturedHotkeyTakesOverFromEscapeAtOnceAndQuittingSavesI
             << Utf8(before.Differences());
 
         const WindowSnapshot hidden = before.AfterHiding();
-        ASSERT_TRUE(WaitUntilFocusSettles());
         EXPECT_TRUE(PressUntil(kCtrlAltZ, [&] { return hidden.Matches(); }))
             << "Ctrl+Alt+Z did not hide:\n"
             << Utf8(hidden.Differences());
-        ASSERT_TRUE(WaitUntilFocusSettles());
         EXPECT_TRUE(PressUntil(kCtrlAltZ, [&] { return before.Matches(); }))
             << "Ctrl+Alt+Z did not show again:\n"
             << Utf8(before.Differences());

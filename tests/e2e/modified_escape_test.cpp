@@ -38,7 +38,7 @@ TEST_P(ModifiedEscapeTest, NeitherHidesNorCountsAsAPress) {
         ASSERT_TRUE(modifiers.pressed());
         ASSERT_TRUE(TapKey(VK_ESCAPE));
         EXPECT_TRUE(HoldsFor([&] { return before.Matches(); }, kNoReactionPeriod))
-            << Utf8(before.Differences());
+            << Utf8(before.Differences()) << "modifiers still down: " << modifiers.StillDown();
     }
 
     // The modifiers were let go again, so a plain press must work as ever.

@@ -8,21 +8,31 @@ namespace {
 // Any value will do: it only tells our own termination apart in a debugger.
 constexpr UINT kTerminatedExitCode = 0xDEAD;
 constexpr milliseconds kTerminationTimeout{5000};
+// Wine reports a child that ended while it was still being set up as ERROR_INTERNAL_ERROR.
+// Under load that happens now and then to a program that starts normally a moment later.
+constexpr int kStartAttempts = 3;
+constexpr DWORD kStartRetryPauseMs = 250;
 
 }  // namespace
 
 ChildProcess::ChildProcess(const std::wstring& commandLine, const std::wstring& workingFolder)
     : commandLine_(commandLine) {
-    // CreateProcessW may write into the command line.
-    std::vector<wchar_t> writable(commandLine.begin(), commandLine.end());
-    writable.push_back(L'\0');
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    if (!CreateProcessW(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup,
-                        &info_)) {
+    for (int attempt = 1; attempt <= kStartAttempts; ++attempt) {
+        // CreateProcessW may write into the command line.
+        std::vector<wchar_t> writable(commandLine.begin(), commandLine.end());
+        writable.push_back(L'\0');
+        if (CreateProcessW(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup,
+                           &info_)) {
+            startError_ = ERROR_SUCCESS;
+            return;
+        }
         startError_ = GetLastError();
         info_ = {};
+        if (startError_ != ERROR_INTERNAL_ERROR) return;
+        Sleep(kStartRetryPauseMs);
     }
 }
 

@@ -3,11 +3,14 @@
 #include <utility>
 #include <vector>
 
+#include "harness/FocusSettling.h"
+
 namespace hushpane::e2e {
 namespace {
 
 // SendInput's absolute coordinates span the primary screen as 0..65535.
 constexpr int kAbsoluteRange = 65535;
+constexpr SHORT kAsyncKeyDownBit = static_cast<SHORT>(0x8000);
 
 INPUT KeyEvent(WORD key, bool down) {
     INPUT input{};
@@ -42,17 +45,29 @@ bool TapKey(WORD key) {
 }
 
 HeldKeys::HeldKeys(std::vector<WORD> keys) : keys_(std::move(keys)) {
+    if (keys_.empty()) {
+        pressed_ = true;
+        return;
+    }
     std::vector<INPUT> inputs;
     for (WORD key : keys_) inputs.push_back(KeyEvent(key, true));
-    pressed_ = Send(inputs);
+    pressed_ = WaitUntilFocusSettles() && Send(inputs);
 }
 
 HeldKeys::~HeldKeys() {
+    if (keys_.empty()) return;
     std::vector<INPUT> inputs;
     for (auto key = keys_.rbegin(); key != keys_.rend(); ++key) {
         inputs.push_back(KeyEvent(*key, false));
     }
     Send(inputs);
+}
+
+bool HeldKeys::StillDown() const {
+    for (WORD key : keys_) {
+        if ((GetAsyncKeyState(key) & kAsyncKeyDownBit) == 0) return false;
+    }
+    return true;
 }
 
 bool MoveMouseTo(POINT screenPoint) {
