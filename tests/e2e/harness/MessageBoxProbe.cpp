@@ -35,7 +35,11 @@ std::string MessageBoxContents::Describe() const {
 
 HWND FindMessageBox(DWORD processId) {
     for (HWND window : TopLevelWindowsOf(processId, kDialogClass)) {
-        if (IsWindowVisible(window)) return window;
+        if (!IsWindowVisible(window)) continue;
+        // A loaded machine can show the dialog a moment before its controls. Every box the
+        // program shows has a text and a button; until both show, it is still being built.
+        const MessageBoxContents contents = ReadMessageBox(window);
+        if (!contents.texts.empty() && !contents.buttons.empty()) return window;
     }
     return nullptr;
 }

@@ -23,7 +23,7 @@ struct MessageBoxContents {
     std::string Describe() const;
 };
 
-// A visible message box of that process, or null.
+// A message box of that process, visible with its text and a button, or null.
 HWND FindMessageBox(DWORD processId);
 // Waits for one and returns it, or null after timeout.
 HWND WaitForMessageBox(DWORD processId, milliseconds timeout = kStepTimeout);
