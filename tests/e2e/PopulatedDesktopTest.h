@@ -14,8 +14,7 @@
 #include "RunningHushpaneTest.h"
 #include "harness/BareDesktop.h"
 #include "harness/ChildProcess.h"
-#include "harness/Paths.h"
-#include "harness/ProgramFacts.h"
+#include "harness/TestWindowSet.h"
 #include "harness/TrayShell.h"
 #include "harness/UserInput.h"
 #include "harness/Utf8.h"
@@ -34,17 +33,18 @@ class PopulatedDesktopTest : public RunningHushpaneTest {
         // stop at a message box.
         ASSERT_TRUE(trayShell_.WaitUntilReady()) << "tray_shell.exe did not come up";
         for (const wchar_t* program : kDesktopPrograms) Start(program);
+        if (HasFatalFailure()) return;
         // One of each kind the hiding must tell apart, and a window that merely shares its
         // title with the shell's desktop, which is never hidden.
-        Start(Quoted((OwnFolder() / kTestWindowsProgram).wstring()) + L" --visible=" +
-              Quoted(kTitledTestWindow) + L" --visible= --hidden=" + Quoted(kInvisibleTestWindow) +
-              L" --visible=" + Quoted(kShellDesktopTitle));
-        if (HasFatalFailure()) return;
+        testWindows_.emplace();
+        ASSERT_TRUE(testWindows_->process().started())
+            << "e2e_windows.exe: CreateProcess error " << testWindows_->process().startError();
         for (const auto& program : programs_) {
             ASSERT_TRUE(WaitUntil([&] { return HasVisibleTitledWindow(program->id()); }))
                 << "no window from " << Utf8(program->commandLine());
         }
-        FindTestWindows();
+        ASSERT_TRUE(testWindows_->WaitUntilOpen()) << "the test windows did not open";
+        WatchTestWindows();
         const std::optional<POINT> rest = FindBareDesktopPoint();
         ASSERT_TRUE(rest) << "the desktop is covered by windows";
         ASSERT_TRUE(MoveMouseTo(*rest));
@@ -53,6 +53,7 @@ class PopulatedDesktopTest : public RunningHushpaneTest {
     std::vector<DWORD> ProcessIds() const {
         std::vector<DWORD> ids;
         for (const auto& program : programs_) ids.push_back(program->id());
+        ids.push_back(testWindows_->process().id());
         return ids;
     }
 
@@ -76,10 +77,6 @@ class PopulatedDesktopTest : public RunningHushpaneTest {
     // Programs that come with Wine, standing in for whatever a user has open.
     static constexpr const wchar_t* kDesktopPrograms[] = {L"notepad.exe", L"regedit.exe",
                                                           L"winemine.exe"};
-    static constexpr wchar_t kTestWindowsProgram[] = L"e2e_windows.exe";
-    static constexpr wchar_t kTestWindowClass[] = L"HushpaneE2EWindow";
-    static constexpr wchar_t kTitledTestWindow[] = L"Hushpane E2E titled window";
-    static constexpr wchar_t kInvisibleTestWindow[] = L"Hushpane E2E invisible window";
 
     static bool HasVisibleTitledWindow(DWORD processId) {
         for (HWND window : TopLevelWindowsOf(processId)) {
@@ -88,30 +85,19 @@ class PopulatedDesktopTest : public RunningHushpaneTest {
         return false;
     }
 
-    static std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
-
     void Start(const std::wstring& commandLine) {
         programs_.push_back(std::make_unique<ChildProcess>(commandLine));
         ASSERT_TRUE(programs_.back()->started())
             << Utf8(commandLine) << ": CreateProcess error " << programs_.back()->startError();
     }
 
-    void FindTestWindows() {
-        const DWORD testWindows = programs_.back()->id();
-        HWND untitled = nullptr;
-        HWND desktopTitled = nullptr;
-        HWND invisible = nullptr;
-        ASSERT_TRUE(WaitUntil([&] {
-            for (HWND window : TopLevelWindowsOf(testWindows, kTestWindowClass)) {
-                const std::wstring title = WindowText(window);
-                if (title.empty()) untitled = window;
-                if (title == kShellDesktopTitle) desktopTitled = window;
-                if (title == kInvisibleTestWindow) invisible = window;
-            }
-            return untitled != nullptr && desktopTitled != nullptr && invisible != nullptr &&
-                   IsWindowVisible(desktopTitled);
-        })) << "the test windows did not open";
+    void WatchTestWindows() {
+        using Kind = TestWindowSet::Kind;
+        const HWND untitled = testWindows_->Find(Kind::Untitled);
+        const HWND desktopTitled = testWindows_->Find(Kind::ShellDesktopTitled);
+        const HWND invisible = testWindows_->Find(Kind::Invisible);
         ASSERT_TRUE(IsWindowVisible(untitled));
+        ASSERT_TRUE(IsWindowVisible(desktopTitled));
         ASSERT_FALSE(IsWindowVisible(invisible));
         leftAlone_ = {{"the untitled window", true, VisibilityWatch(untitled)},
                       {"the desktop-titled window", true, VisibilityWatch(desktopTitled)},
@@ -127,6 +113,7 @@ class PopulatedDesktopTest : public RunningHushpaneTest {
 
     TrayShell trayShell_;
     std::vector<std::unique_ptr<ChildProcess>> programs_;
+    std::optional<TestWindowSet> testWindows_;
     std::vector<LeftAlone> leftAlone_;
 };
 

@@ -31,7 +31,7 @@ ChildProcess::ChildProcess(const std::wstring& commandLine, const std::wstring& 
         }
         startError_ = GetLastError();
         info_ = {};
-        if (startError_ != ERROR_INTERNAL_ERROR) return;
+        if (startError_ != ERROR_INTERNAL_ERROR || attempt == kStartAttempts) return;
         Sleep(kStartRetryPauseMs);
     }
 }

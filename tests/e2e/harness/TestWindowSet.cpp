@@ -21,6 +21,20 @@ std::wstring Quoted(const std::wstring& text) {
     return L"\"" + text + L"\"";
 }
 
+const wchar_t* Title(TestWindowSet::Kind kind) {
+    switch (kind) {
+        case TestWindowSet::Kind::Titled:
+            return kTitled;
+        case TestWindowSet::Kind::Untitled:
+            return kUntitled;
+        case TestWindowSet::Kind::ShellDesktopTitled:
+            return kShellDesktopTitle;
+        case TestWindowSet::Kind::Invisible:
+            return kInvisible;
+    }
+    return kUntitled;
+}
+
 std::wstring CommandLine() {
     return Quoted((OwnFolder() / kProgramFile).wstring()) + L" --visible=" + Quoted(kTitled) +
            L" --visible=" + Quoted(kUntitled) + L" --visible=" + Quoted(kShellDesktopTitle) +
@@ -42,6 +56,13 @@ bool TestWindowSet::WaitUntilOpen(milliseconds timeout) const {
             return visible == kVisibleWindows && invisible == kInvisibleWindows;
         },
         timeout);
+}
+
+HWND TestWindowSet::Find(Kind kind) const {
+    for (HWND window : TopLevelWindowsOf(process_.id(), kWindowClass)) {
+        if (WindowText(window) == Title(kind)) return window;
+    }
+    return nullptr;
 }
 
 }  // namespace hushpane::e2e

@@ -11,12 +11,16 @@ namespace hushpane::e2e {
 // apart: titled, untitled, titled like the shell's desktop, and one never shown.
 class TestWindowSet {
   public:
+    enum class Kind { Titled, Untitled, ShellDesktopTitled, Invisible };
+
     TestWindowSet();
 
     const ChildProcess& process() const { return process_; }
 
     // Until every window is there, the visible ones on screen.
     bool WaitUntilOpen(milliseconds timeout = kStepTimeout) const;
+    // The window of that kind, or null while it is not open.
+    HWND Find(Kind kind) const;
 
   private:
     ChildProcess process_;
