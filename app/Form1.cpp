@@ -18,13 +18,14 @@ TForm1::TForm1(Platform& platform)
                 [this] { return Handle; }}),
       hotkey_(focus_, settings_, platform.keys, platform.codePage,
               [this] { store_.SaveHotkeySettings(settings_); }),
-      windowHider_(platform.windows, hiding_),
+      windowHider_(platform.windows, hiding_, [this] { record_.Save(); }),
       trayHider_(platform.windows, platform.processes, platform.codePage, platform.boxes, hiding_,
-                 texts::kApplicationTitle),
-      muter_(platform.mixer),
+                 texts::kApplicationTitle, [this] { record_.Save(); }),
+      muter_(platform.mixer, [this] { record_.Save(); }),
+      record_(platform.hiddenRecord, platform.windows, platform.kernel, hiding_, muter_),
       opener_(platform.shell),
       hookBinding_(platform.hookLibrary),
-      toggle_(settings_, *this) {
+      toggle_(settings_, *this, platform.boxes) {
     // Leaving a page saves it; a file that cannot be written is reported and the page change
     // goes on.
     options_.TabSheet2.OnHide = [this] { ShowingErrors([this] { options_.TabSheet2Hide(); }); };
@@ -46,6 +47,9 @@ std::optional<int> TForm1::FormCreate() {
             break;
     }
     FindTrayWindows();
+    // The presses the library reports wait in the queue until the loop runs, so what an
+    // earlier run left hidden is back before the first of them is looked at.
+    record_.ReplayLeftover(windowHider_, trayHider_, muter_);
     ShowingErrors([this] { LoadSettings(); });
     return std::nullopt;
 }
@@ -56,11 +60,21 @@ void TForm1::FormActivate() {
 }
 
 bool TForm1::FormClose() {
+    // Once we are gone nothing could bring back what the cleared screen took away.
+    toggle_.ShowBeforeClose();
     hookBinding_.Unbind();
     if (ShowingErrors([this] { SavePageShowing(); })) return true;
     // The save failed and the close goes no further; without the library the program would
     // sit there deaf, so it listens again. If even that fails there is no point staying.
     return hookBinding_.Bind(Handle) != HookBinding::Result::Bound;
+}
+
+void TForm1::FormEndSession() {
+    try {
+        SavePageShowing();
+    } catch (const FrameworkError&) {
+        // The session ends either way; an error box would only hold up the logoff.
+    }
 }
 
 void TForm1::SavePageShowing() {
@@ -87,6 +101,12 @@ void TForm1::HideTrayButtons() {
 
 void TForm1::ShowTrayButtons() {
     trayHider_.ShowTrayButtons();
+    // The last step of every show: nothing of ours is hidden any more.
+    record_.Remove();
+}
+
+void TForm1::PutSavedVolumeBack() {
+    muter_.PutSavedVolumeBack();
 }
 
 void TForm1::OpenAfterHide() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "hiding/AutoOpener.h"
+#include "hiding/HiddenRecordKeeper.h"
 #include "hiding/HidingState.h"
 #include "hiding/ToggleController.h"
 #include "hiding/TrayHider.h"
@@ -39,6 +40,9 @@ class TForm1 : public ToggleActions {
     // False when the page showing could not be saved: then the window stays open, bound to
     // the input-hook library again, so the user can retry once the file is free.
     bool FormClose();
+    // Windows is ending the session: the page showing is saved as at a close, but a file that
+    // cannot be written says nothing, since no box may hold up the logoff.
+    void FormEndSession();
     void ApplicationEvents1Message(const QueuedMessage& Msg, bool& Handled);
 
     void SetWindowsHidden(bool hide) override;
@@ -46,6 +50,7 @@ class TForm1 : public ToggleActions {
     void HideTrayButtons() override;
     void ShowTrayButtons() override;
     void OpenAfterHide() override;
+    void PutSavedVolumeBack() override;
 
     void FindTrayWindows();
     void LoadSettings();
@@ -79,6 +84,7 @@ class TForm1 : public ToggleActions {
     WindowHider windowHider_;
     TrayHider trayHider_;
     VolumeMuter muter_;
+    HiddenRecordKeeper record_;
     AutoOpener opener_;
     HookBinding hookBinding_;
     ToggleController toggle_;

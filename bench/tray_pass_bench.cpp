@@ -145,7 +145,7 @@ double HiderPassSeconds() {
     hushpane::win32::Win32CodePage codePage;
     hushpane::win32::Win32MessageBoxes boxes;
     hushpane::HidingState state;
-    hushpane::TrayHider hider(windows, processes, codePage, boxes, state, "Hushpane");
+    hushpane::TrayHider hider(windows, processes, codePage, boxes, state, "Hushpane", [] {});
     hider.FindTrayWindows();
     const auto start = Clock::now();
     hider.HideTrayButtons();

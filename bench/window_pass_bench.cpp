@@ -58,7 +58,7 @@ double BarePassSeconds() {
 double HiderPassSeconds() {
     hushpane::win32::Win32WindowManager windows;
     hushpane::HidingState state;
-    hushpane::WindowHider hider(windows, state);
+    hushpane::WindowHider hider(windows, state, [] {});
     const auto start = Clock::now();
     hider.SetWindowsHidden(true, false);
     hider.SetWindowsHidden(false, false);

@@ -18,6 +18,8 @@ struct HidingState {
     WindowHandle TrayToolbarWnd = kNoWindow;
     // Set by every hide pass of the notification area that reaches the shell.
     WindowHandle TrayChevronWnd = kNoWindow;
+    // Whether a hide pass has hidden that chevron and no show pass has shown it since.
+    bool TrayChevronHidden = false;
 };
 
 }  // namespace hushpane

@@ -12,6 +12,8 @@ class ToggleActions {
     virtual void HideTrayButtons() = 0;
     virtual void ShowTrayButtons() = 0;
     virtual void OpenAfterHide() = 0;
+    // Puts back a volume a hide muted, whatever the mute option says by now.
+    virtual void PutSavedVolumeBack() = 0;
 };
 
 }  // namespace hushpane

@@ -1,9 +1,25 @@
 #include "hiding/ToggleController.h"
 
+#include "hiding/BoxClosingKeys.h"
+
 namespace hushpane {
+namespace {
+
+// Both parameters are compared over their low 32 bits, the width the library posts.
+std::int32_t ModifierOf(const QueuedMessage& message) {
+    return static_cast<std::int32_t>(message.wParam);
+}
+std::int32_t KeyOf(const QueuedMessage& message) {
+    return static_cast<std::int32_t>(message.lParam);
+}
+
+}  // namespace
 
 void ToggleController::HandleQueuedMessage(const QueuedMessage& message) {
     if (message.message != HookNotifyMessage) return;
+    // Decided as the key arrives: by the time a held press is looked at, the box it closed
+    // is gone.
+    if (IsKeyForOwnBox(message)) return;
     if (pressRunning_) {
         heldDuringPress_.push_back(message);
         return;
@@ -17,11 +33,17 @@ void ToggleController::HandleQueuedMessage(const QueuedMessage& message) {
 }
 
 bool ToggleController::IsPress(const QueuedMessage& message) const {
-    // Both parameters are compared over their low 32 bits, the width the library posts.
-    const auto modifier = static_cast<std::int32_t>(message.wParam);
-    const auto key = static_cast<std::int32_t>(message.lParam);
-    if (modifier == settings_.HotkeyModifier && key == settings_.HotkeyKey) return true;
+    const std::int32_t modifier = ModifierOf(message);
+    if (modifier == settings_.HotkeyModifier && KeyOf(message) == settings_.HotkeyKey) {
+        return true;
+    }
     return modifier == settings_.MouseCode;
+}
+
+bool ToggleController::IsKeyForOwnBox(const QueuedMessage& message) {
+    // The key that answers one of our boxes goes to the box: taken as a press as well, the
+    // Esc that closes a box would bring back the screen the user just cleared.
+    return IsKeyThatClosesBox(ModifierOf(message), KeyOf(message)) && boxes_.IsOwnBoxInFront();
 }
 
 void ToggleController::RunPress() {
@@ -37,6 +59,14 @@ void ToggleController::RunPress() {
     }
     NextToggleHides_ = hide ? 0 : 1;
     pressRunning_ = false;
+}
+
+void ToggleController::ShowBeforeClose() {
+    if (NextToggleHides_ != 0) return;
+    actions_.SetWindowsHidden(false);
+    actions_.PutSavedVolumeBack();
+    actions_.ShowTrayButtons();
+    NextToggleHides_ = 1;
 }
 
 }  // namespace hushpane

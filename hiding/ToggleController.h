@@ -5,6 +5,7 @@
 
 #include "hiding/ToggleActions.h"
 #include "hooklib/HookProtocol.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Types.h"
 #include "settings/Settings.h"
 
@@ -17,20 +18,26 @@ inline constexpr std::uint32_t HookNotifyMessage = hooklib::kHookNotifyMessage;
 // screen shows, a show press once it has been cleared.
 class ToggleController {
   public:
-    ToggleController(const Settings& settings, ToggleActions& actions)
-        : settings_(settings), actions_(actions) {}
+    // boxes tells whether one of our message boxes is in front, taking the keys typed.
+    ToggleController(const Settings& settings, ToggleActions& actions, MessageBoxes& boxes)
+        : settings_(settings), actions_(actions), boxes_(boxes) {}
 
     // Sees every message a loop of ours takes from the queue, before it is dispatched.
     void HandleQueuedMessage(const QueuedMessage& message);
+    // Before the program ends: if the screen is cleared, brings back what the hide took, the
+    // volume included, as a show press would.
+    void ShowBeforeClose();
 
     bool NextToggleHides() const { return NextToggleHides_ != 0; }
 
   private:
     bool IsPress(const QueuedMessage& message) const;
+    bool IsKeyForOwnBox(const QueuedMessage& message);
     void RunPress();
 
     const Settings& settings_;
     ToggleActions& actions_;
+    MessageBoxes& boxes_;
     std::int32_t NextToggleHides_ = 1;
     // A press can open a message box whose loop brings us further notifications; those wait
     // here until the press has finished, so presses never run inside each other.

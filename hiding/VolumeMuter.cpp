@@ -12,7 +12,18 @@ void VolumeMuter::ToggleMute() {
     } else {
         // A volume already at 0 saves nothing, so the next call mutes again.
         SavedVolume_ = current;
+        if (SavedVolume_ != 0) beforeMuting_();
         volume->Write(0);
+    }
+}
+
+void VolumeMuter::PutSavedVolumeBack() {
+    if (SavedVolume_ != 0) ToggleMute();
+}
+
+void VolumeMuter::RestoreVolume(std::uint32_t volume) {
+    if (const std::unique_ptr<MasterVolume> master = mixer_.OpenMasterVolume()) {
+        master->Write(volume);
     }
 }
 

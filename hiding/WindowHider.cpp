@@ -19,6 +19,7 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating) {
         ShowHiddenWindows();
         return;
     }
+    const std::size_t firstListed = state_.HiddenWindows.size();
     windows_.EnumerateTopLevelWindows([this, hideFloating](WindowHandle window) {
         if (hideFloating) {
             HideAnyWindow(window);
@@ -26,25 +27,30 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating) {
             HideTitledWindow(window);
         }
     });
+    // The record names every window before any goes, so a run that ends in between leaves
+    // nothing hidden that the next run cannot find.
+    recordBeforeHiding_();
+    for (std::size_t i = firstListed; i < state_.HiddenWindows.size(); ++i) {
+        windows_.ShowWindow(WindowHandleFromText(state_.HiddenWindows[i]), ShowCommand::Hide);
+    }
 }
 
 bool WindowHider::HideTitledWindow(WindowHandle window) {
-    return HideIfEligible(window, /*spareUntitled=*/true);
+    return ListIfEligible(window, /*spareUntitled=*/true);
 }
 
 bool WindowHider::HideAnyWindow(WindowHandle window) {
     // Untitled windows go too, so the taskbar itself has to be spared by handle.
     if (window == state_.TaskbarWnd && state_.TaskbarWnd != kNoWindow) return true;
-    return HideIfEligible(window, /*spareUntitled=*/false);
+    return ListIfEligible(window, /*spareUntitled=*/false);
 }
 
-bool WindowHider::HideIfEligible(WindowHandle window, bool spareUntitled) {
+bool WindowHider::ListIfEligible(WindowHandle window, bool spareUntitled) {
     if (!windows_.IsWindow(window) || !windows_.IsWindowVisible(window)) return true;
     const std::string title = windows_.GetWindowTextAnsi(window, kTitleBufferSize);
     if (spareUntitled && title.empty()) return true;
     if (title == kDesktopWindowTitle) return true;
     state_.HiddenWindows.push_back(WindowHandleToText(window));
-    windows_.ShowWindow(window, ShowCommand::Hide);
     return true;
 }
 
@@ -54,6 +60,17 @@ void WindowHider::ShowHiddenWindows() {
         if (windows_.IsWindow(window)) windows_.ShowWindow(window, ShowCommand::Show);
     }
     state_.HiddenWindows.clear();
+}
+
+void WindowHider::ShowLeftoverWindows(const std::vector<RecordedWindow>& windows) {
+    for (const RecordedWindow& recorded : windows) {
+        // A handle the system has since given to another window keeps that window as it is.
+        if (!windows_.IsWindow(recorded.handle)) continue;
+        if (windows_.GetWindowProcessId(recorded.handle) != recorded.processId) continue;
+        if (windows_.GetWindowClassName(recorded.handle) != recorded.className) continue;
+        if (windows_.IsWindowVisible(recorded.handle)) continue;
+        windows_.ShowWindow(recorded.handle, ShowCommand::Show);
+    }
 }
 
 }  // namespace hushpane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace hushpane {
@@ -16,6 +18,11 @@ class Kernel {
     virtual std::string ExecutablePath() = 0;
     // The process's current directory as it is now, UTF-8; empty when it cannot be read.
     virtual std::string CurrentDirectory() = 0;
+    virtual std::uint32_t CurrentProcessId() = 0;
+    // When the running process with that id was started, in the system's own units; nothing
+    // when no process with that id is running. With the id it tells one run from a later
+    // process that was given the same id.
+    virtual std::optional<std::uint64_t> ProcessStartTime(std::uint32_t processId) = 0;
 };
 
 }  // namespace hushpane

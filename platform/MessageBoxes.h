@@ -14,6 +14,9 @@ class MessageBoxes {
     virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
     // The error box: stop icon, one OK button.
     virtual void ShowError(const std::string& text, const std::string& caption) = 0;
+    // True while one of our boxes is open and in front, so that the keys the user types go
+    // to it.
+    virtual bool IsOwnBoxInFront() = 0;
 };
 
 }  // namespace hushpane

@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "platform/HiddenRecordFile.h"
 #include "platform/HookLibrary.h"
 #include "platform/Kernel.h"
 #include "platform/KeyState.h"
@@ -32,6 +33,7 @@ struct Platform {
     ShortcutWriter& shortcutWriter;
     KeyState& keys;
     FileDialogs& dialogs;
+    HiddenRecordFile& hiddenRecord;
 };
 
 }  // namespace hushpane

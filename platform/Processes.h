@@ -18,6 +18,10 @@ class RemoteProcess {
     virtual std::uint64_t Reserve(std::size_t count) = 0;
     // Copies up to count bytes from address; returns the number actually copied.
     virtual std::size_t Read(std::uint64_t address, void* bytes, std::size_t count) = 0;
+    // The process may still write into what was reserved (a request that fills it got no
+    // answer in time): it stays reserved when this object goes, rather than be freed under
+    // the process's hands.
+    virtual void LeaveReservedMemory() = 0;
 };
 
 class Processes {

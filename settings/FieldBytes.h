@@ -26,6 +26,13 @@ void ReadFieldBytes(FileStream& stream, std::uint64_t position, Value& value) {
     value = static_cast<Value>(bits);
 }
 
+// Whether the file ends before position: it has no byte at position - 1.
+inline bool EndsBefore(FileStream& stream, std::uint64_t position) {
+    std::uint8_t lastByte = 0;
+    stream.Seek(position - 1);
+    return stream.Read(&lastByte, 1) == 0;
+}
+
 // Writes value little-endian at position. A short write is not reported: fields are copied
 // without checks, and a later load simply reads back whatever the file holds.
 template <typename Value>

@@ -91,9 +91,10 @@ void HotkeyPage::Edit4KeyDown(std::uint16_t key) {
     const bool ctrl = keys_.IsKeyDown(kVkControl);
     if (!alt && !ctrl) return;
     if (alt && ctrl) {
+        // The key is taken only once it passes the range test below: taken before it, a refused
+        // key (F12, or Alt itself after Ctrl) would become a trigger of its own with no modifier.
         Edit4.SetText(Combination(kCtrlAltPrefix, key));
         settings_.HotkeyModifier = ModCtrlAlt;
-        settings_.HotkeyKey = key;
     } else {
         Edit4.SetText(Combination(alt ? kAltPrefix : kCtrlPrefix, key));
         settings_.HotkeyModifier = alt ? ModAlt : ModCtrl;

@@ -33,6 +33,8 @@ inline constexpr FileField<std::int32_t> kHotkeyFields[] = {
     {215, &Settings::HotkeyKey},
     {230, &Settings::MouseCode},
 };
+// The first byte past the hotkey fields.
+inline constexpr std::uint64_t kHotkeyFieldsEnd = 234;
 inline constexpr FileField<std::uint8_t> kOptionFields[] = {
     {300, &Settings::MuteWhileHidden}, {310, &Settings::AutoStart},
     {315, &Settings::HideFloating},    {325, &Settings::AutoOpen},

@@ -42,6 +42,14 @@ void SettingsStore::LoadSettings(Settings& settings, TextBox& Edit1, TextBox& Ed
 void SettingsStore::SaveOptionSettings(const Settings& settings, const TextBox& Edit1,
                                        const TextBox& Edit2) {
     if (const auto stream = OpenBinaryFileIfPresent()) {
+        // Writing the options past the end of a short file would fill the hotkey fields with
+        // zeros: a key code 0 and a mouse code 0 that every plain key matches. They get the
+        // values in force instead, which for a file that never held them are the defaults.
+        if (EndsBefore(*stream, settings_file::kHotkeyFieldsEnd)) {
+            for (const auto& field : settings_file::kHotkeyFields) {
+                WriteFieldBytes(*stream, field.position, settings.*field.member);
+            }
+        }
         for (const auto& field : settings_file::kOptionFields) {
             WriteFieldBytes(*stream, field.position, settings.*field.member);
         }

@@ -128,6 +128,12 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             trayIcon_.reset();
             DestroyWindow(window_);
             return 0;
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_ENDSESSION:
+            // The session ends without a close: the page showing is saved as a close would.
+            if (wParam) form_->FormEndSession();
+            return 0;
         case WM_DESTROY:
             controls_.reset();
             window_ = nullptr;

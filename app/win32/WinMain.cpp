@@ -5,6 +5,7 @@
 #include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32FileDialogs.h"
 #include "platform/win32/Win32Files.h"
+#include "platform/win32/Win32HiddenRecordFile.h"
 #include "platform/win32/Win32HookLibrary.h"
 #include "platform/win32/Win32Kernel.h"
 #include "platform/win32/Win32KeyState.h"
@@ -31,8 +32,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32ShortcutWriter shortcutWriter;
     win32::Win32KeyState keys;
     win32::Win32FileDialogs dialogs;
+    win32::Win32HiddenRecordFile hiddenRecord;
     Platform platform{kernel, windows, boxes,    hookLibrary,    files, processes, codePage,
-                      mixer,  shell,   registry, shortcutWriter, keys,  dialogs};
+                      mixer,  shell,   registry, shortcutWriter, keys,  dialogs,   hiddenRecord};
 
     TForm1 form(platform);
     win32::MainWindowHost host(instance);

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/fake/FakeCodePage.h"
 #include "platform/fake/FakeFiles.h"
+#include "platform/fake/FakeHiddenRecordFile.h"
 #include "platform/fake/FakeInput.h"
 #include "platform/fake/FakeMixer.h"
 #include "platform/fake/FakeProcesses.h"
@@ -30,8 +31,9 @@ struct FakePlatform {
     FakeShortcutWriter shortcutWriter{log};
     FakeKeyState keys;
     FakeFileDialogs dialogs;
+    FakeHiddenRecordFile hiddenRecord{log};
     Platform platform{kernel, windows, boxes,    hookLibrary,    files, processes, codePage,
-                      mixer,  shell,   registry, shortcutWriter, keys,  dialogs};
+                      mixer,  shell,   registry, shortcutWriter, keys,  dialogs,   hiddenRecord};
 };
 
 }  // namespace hushpane::fake

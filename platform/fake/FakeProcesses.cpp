@@ -38,6 +38,10 @@ class FakeRemoteProcess : public RemoteProcess {
     std::size_t Read(std::uint64_t address, void* bytes, std::size_t count) override {
         return memory_.Read(address, bytes, count);
     }
+    void LeaveReservedMemory() override {
+        log_.Add("leave reserved in " + std::to_string(processId_));
+        reservations_.clear();
+    }
 
   private:
     FakeProcessMemory& memory_;

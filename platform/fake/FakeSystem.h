@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,16 @@ class FakeKernel : public Kernel {
     }
     std::string ExecutablePath() override { return executablePath; }
     std::string CurrentDirectory() override { return currentDirectory; }
+
+    std::uint32_t processId = 700;
+    // The processes running now, by id, with their start times; this one among them.
+    std::map<std::uint32_t, std::uint64_t> running = {{700, 7000}};
+    std::uint32_t CurrentProcessId() override { return processId; }
+    std::optional<std::uint64_t> ProcessStartTime(std::uint32_t id) override {
+        const auto process = running.find(id);
+        if (process == running.end()) return std::nullopt;
+        return process->second;
+    }
 };
 
 class FakeMessageBoxes : public MessageBoxes {
@@ -38,6 +51,10 @@ class FakeMessageBoxes : public MessageBoxes {
     std::vector<Box> shown;
     // Runs while the box is open, as the box's own message loop would.
     std::function<void()> whileOpen;
+    // Whether one of our boxes is in front: true while whileOpen runs, unless a test says the
+    // user went to another window.
+    bool inFront = false;
+    bool frontWhileOpen = true;
 
     void ShowMessage(const std::string& text, const std::string& caption) override {
         Show({text, caption, false});
@@ -45,12 +62,16 @@ class FakeMessageBoxes : public MessageBoxes {
     void ShowError(const std::string& text, const std::string& caption) override {
         Show({text, caption, true});
     }
+    bool IsOwnBoxInFront() override { return inFront; }
 
   private:
     void Show(Box box) {
         log_.Add("box " + box.text);
         shown.push_back(std::move(box));
+        const bool wasInFront = inFront;
+        inFront = frontWhileOpen;
         if (whileOpen) whileOpen();
+        inFront = wasInFront;
     }
     CallLog& log_;
 };

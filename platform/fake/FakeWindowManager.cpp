@@ -44,7 +44,14 @@ std::string FakeWindowManager::GetWindowTextAnsi(WindowHandle window, int buffer
 void FakeWindowManager::ShowWindow(WindowHandle window, ShowCommand command) {
     const bool show = command == ShowCommand::Show;
     log_.Add((show ? "show " : "hide ") + std::to_string(window));
-    if (FakeWindow* w = Find(window)) w->visible = show;
+    // A hung window's thread takes the request once it runs again, which a test does not wait
+    // for: it stays as it was.
+    if (FakeWindow* w = Find(window); w && !w->hung) w->visible = show;
+}
+
+std::string FakeWindowManager::GetWindowClassName(WindowHandle window) {
+    const FakeWindow* w = Find(window);
+    return w ? w->className : std::string();
 }
 
 WindowHandle FakeWindowManager::FindTopLevelWindow(const char* className) {
@@ -72,6 +79,23 @@ std::intptr_t FakeWindowManager::SendWindowMessage(WindowHandle window, std::uin
     }
     auto reply = replies.find(message);
     return reply == replies.end() ? 0 : reply->second;
+}
+
+std::optional<std::intptr_t> FakeWindowManager::SendWindowMessageWithin(
+    WindowHandle window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
+    std::chrono::milliseconds /*limit*/) {
+    if (const FakeWindow* w = Find(window); !w || w->hung) {
+        log_.Add("send " + std::to_string(message) + " to " + std::to_string(window) +
+                 " unanswered");
+        return std::nullopt;
+    }
+    return SendWindowMessage(window, message, wParam, lParam);
+}
+
+void FakeWindowManager::PostWindowMessage(WindowHandle window, std::uint32_t message,
+                                          std::uintptr_t wParam, std::intptr_t lParam) {
+    log_.Add("post " + std::to_string(message) + " to " + std::to_string(window));
+    posted.push_back({window, message, wParam, lParam});
 }
 
 }  // namespace hushpane::fake

@@ -37,4 +37,25 @@ std::string Win32Kernel::CurrentDirectory() {
     return Narrow(std::wstring(buffer.data(), length));
 }
 
+std::uint32_t Win32Kernel::CurrentProcessId() {
+    return GetCurrentProcessId();
+}
+
+std::optional<std::uint64_t> Win32Kernel::ProcessStartTime(std::uint32_t processId) {
+    // The limited right is enough from Vista on; XP knows only the full query right.
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, processId);
+    if (!process) process = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, processId);
+    if (!process) return std::nullopt;
+    FILETIME created{};
+    FILETIME exited{};
+    FILETIME kernelTime{};
+    FILETIME userTime{};
+    // A process that has ended lives on while anyone holds a handle to it: that is no run.
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT &&
+                         GetProcessTimes(process, &created, &exited, &kernelTime, &userTime);
+    CloseHandle(process);
+    if (!running) return std::nullopt;
+    return (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
 }  // namespace hushpane::win32

@@ -2,12 +2,16 @@
 
 #include <windows.h>
 
+#include <iterator>
+
 #include "platform/win32/Utf.h"
 
 namespace hushpane::win32 {
 namespace {
 
 int openBoxes = 0;
+// The window class of every dialog box, message boxes included.
+constexpr wchar_t kDialogClass[] = L"#32770";
 
 void Show(const std::string& text, const std::string& caption, UINT icon) {
     ++openBoxes;
@@ -25,6 +29,16 @@ void Win32MessageBoxes::ShowMessage(const std::string& text, const std::string& 
 
 void Win32MessageBoxes::ShowError(const std::string& text, const std::string& caption) {
     Show(text, caption, MB_ICONSTOP);
+}
+
+bool Win32MessageBoxes::IsOwnBoxInFront() {
+    if (openBoxes == 0) return false;
+    // A box of ours is a dialog of our own thread; the keys typed go to the foreground window.
+    const HWND front = GetForegroundWindow();
+    if (!front || GetWindowThreadProcessId(front, nullptr) != GetCurrentThreadId()) return false;
+    wchar_t className[16] = {};
+    GetClassNameW(front, className, static_cast<int>(std::size(className)));
+    return lstrcmpW(className, kDialogClass) == 0;
 }
 
 bool Win32MessageBoxes::IsOwnBoxOpen() {

@@ -8,6 +8,7 @@ class Win32MessageBoxes : public MessageBoxes {
   public:
     void ShowMessage(const std::string& text, const std::string& caption) override;
     void ShowError(const std::string& text, const std::string& caption) override;
+    bool IsOwnBoxInFront() override;
 
     // True while one of our boxes runs its modal loop. Messages that loop dispatches to the
     // main window must still reach the program's message event, as in our own loop.

@@ -25,6 +25,8 @@ class RemoteAllocation {
     ~RemoteAllocation() {
         if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
     }
+    // The memory stays reserved in the process until it ends.
+    void Leave() { address_ = nullptr; }
     RemoteAllocation(RemoteAllocation&& other) noexcept
         : process_(other.process_), address_(std::exchange(other.address_, nullptr)) {}
     RemoteAllocation(const RemoteAllocation&) = delete;
@@ -85,6 +87,10 @@ class Win32RemoteProcess : public RemoteProcess {
         if (beforeNextPage >= count) return 0;
         if (!ReadProcessMemory(process_.get(), from, bytes, beforeNextPage, &read)) return 0;
         return read;
+    }
+
+    void LeaveReservedMemory() override {
+        for (RemoteAllocation& allocation : allocations_) allocation.Leave();
     }
 
   private:

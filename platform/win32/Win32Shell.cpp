@@ -1,14 +1,49 @@
 #include "platform/win32/Win32Shell.h"
 
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
+#include <objbase.h>
 #include <shellapi.h>
 
+#include <memory>
+#include <string>
+
 namespace hushpane::win32 {
+namespace {
+
+struct OpenRequest {
+    HWND owner;
+    std::string target;
+};
+
+void Open(const OpenRequest& request) {
+    // The result is not looked at: a target the shell cannot open is reported by nobody.
+    ShellExecuteA(request.owner, "open", request.target.c_str(), "", "", SW_SHOWNORMAL);
+}
+
+DWORD WINAPI OpenOnThreadOfItsOwn(void* parameter) {
+    const std::unique_ptr<OpenRequest> request(static_cast<OpenRequest*>(parameter));
+    // Shell extensions the call may load expect an apartment on the thread that calls it.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    Open(*request);
+    if (SUCCEEDED(com)) CoUninitialize();
+    return 0;
+}
+
+}  // namespace
 
 void Win32Shell::OpenDocument(WindowHandle owner, const std::string& target) {
-    // The result is not looked at: a target the shell cannot open is reported by nobody.
-    ShellExecuteA(reinterpret_cast<HWND>(owner), "open", target.c_str(), "", "", SW_SHOWNORMAL);
+    // Starting a browser can keep the shell busy for seconds; a thread of its own keeps that
+    // from holding up the next press.
+    auto request =
+        std::make_unique<OpenRequest>(OpenRequest{reinterpret_cast<HWND>(owner), target});
+    const HANDLE thread = CreateThread(nullptr, 0, OpenOnThreadOfItsOwn, request.get(), 0, nullptr);
+    if (!thread) {
+        Open(*request);  // better late than not at all
+        return;
+    }
+    request.release();  // the thread owns it now
+    CloseHandle(thread);
 }
 
 }  // namespace hushpane::win32

@@ -40,7 +40,17 @@ std::string Win32WindowManager::GetWindowTextAnsi(WindowHandle window, int buffe
 }
 
 void Win32WindowManager::ShowWindow(WindowHandle window, ShowCommand command) {
-    ::ShowWindow(ToHwnd(window), command == ShowCommand::Show ? SW_SHOW : SW_HIDE);
+    // ShowWindow waits for the window's own thread, so one frozen program would stop a whole
+    // press; the asynchronous call leaves the change in that thread's queue instead. For a
+    // window of our own thread it acts at once, like ShowWindow.
+    ::ShowWindowAsync(ToHwnd(window), command == ShowCommand::Show ? SW_SHOW : SW_HIDE);
+}
+
+std::string Win32WindowManager::GetWindowClassName(WindowHandle window) {
+    // Class names are at most 256 characters.
+    char name[257] = {};
+    const int length = GetClassNameA(ToHwnd(window), name, static_cast<int>(sizeof(name)));
+    return std::string(name, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
 WindowHandle Win32WindowManager::FindTopLevelWindow(const char* className) {
@@ -60,6 +70,24 @@ std::uint32_t Win32WindowManager::GetWindowProcessId(WindowHandle window) {
 std::intptr_t Win32WindowManager::SendWindowMessage(WindowHandle window, std::uint32_t message,
                                                     std::uintptr_t wParam, std::intptr_t lParam) {
     return SendMessageA(ToHwnd(window), message, wParam, lParam);
+}
+
+std::optional<std::intptr_t> Win32WindowManager::SendWindowMessageWithin(
+    WindowHandle window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
+    std::chrono::milliseconds limit) {
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutA(ToHwnd(window), message, wParam, lParam, SMTO_ABORTIFHUNG,
+                             static_cast<UINT>(limit.count()), &answer)) {
+        return std::nullopt;
+    }
+    return static_cast<std::intptr_t>(answer);
+}
+
+void Win32WindowManager::PostWindowMessage(WindowHandle window, std::uint32_t message,
+                                           std::uintptr_t wParam, std::intptr_t lParam) {
+    // A null window would post to our own thread instead: there is nobody to tell.
+    if (window == kNoWindow) return;
+    PostMessageA(ToHwnd(window), message, wParam, lParam);
 }
 
 }  // namespace hushpane::win32

@@ -282,7 +282,8 @@ inline std::vector<SettingsFileCase> SettingsFileCases() {
          .binary = BinaryFile(short210),
          .ini = IniFile(oldIni),
          .settings = edited,
-         .binaryAfter = WithOptions(short210, edited),
+         // The hotkey fields it lengthens over get the values in force, never zeros.
+         .binaryAfter = WithOptions(WithHotkey(short210, edited), edited),
          .iniAfter = IniText("", "")},
         {.name = "SaveOptionsWithoutTheFileWritesOnlyTheIni",
          .operation = Operation::SaveOptions,

@@ -68,13 +68,13 @@ TEST_F(HotkeyPageTest, CapturesCombinationsKeyByKey) {
          kNoKey,
          ModNone,
          0x1B},
-        {"Ctrl+Alt+F12 is refused but takes the key",
+        {"Ctrl+Alt+F12 is refused and keeps the key",
          {kVkControl, kVkMenu},
          0x7B,
          "Ctrl+Alt+{",
          kNoKey,
          ModNone,
-         0x7B},
+         0x1B},
         {"Ctrl+keypad 0 is refused", {kVkControl}, 0x60, "Ctrl+`", kNoKey, ModNone, 0x1B},
         {"Shift+Ctrl+A is Ctrl+A", {kVkShift, kVkControl}, 0x41, "Ctrl+A", "Ctrl+A", ModCtrl, 0x41},
         {"a plain letter sets nothing", {}, 0x41, "", kNoKey, ModNone, 0x1B},
@@ -101,8 +101,9 @@ TEST_F(HotkeyPageTest, ModifierKeysAloneLeaveNoCombination) {
     EXPECT_EQ(page.Edit4.Text(), "Ctrl+\x11");
     keys.down.insert(kVkMenu);
     page.Edit4.UserKeyDown(kVkMenu);
+    // Alt alone must not become the trigger: the hotkey stays Esc.
     EXPECT_EQ(settings.HotkeyModifier, ModNone);
-    EXPECT_EQ(settings.HotkeyKey, kVkMenu);
+    EXPECT_EQ(settings.HotkeyKey, kEscKey);
     page.Edit4.UserKeyUp(kVkMenu);
     EXPECT_EQ(page.Edit4.Text(), kNoKey);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hiding/ToggleController.h"
+#include "platform/fake/FakeSystem.h"
 
 namespace hushpane {
 namespace {
@@ -23,6 +24,13 @@ class RecordingActions : public ToggleActions {
     }
     void ShowTrayButtons() override { calls.push_back("ShowTrayButtons"); }
     void OpenAfterHide() override { calls.push_back("OpenAfterHide"); }
+    void PutSavedVolumeBack() override { calls.push_back("PutSavedVolumeBack"); }
+};
+
+// Our message boxes, none open unless a test opens one.
+struct NoBoxes {
+    fake::CallLog log;
+    fake::FakeMessageBoxes boxes{log};
 };
 
 QueuedMessage Notify(std::uintptr_t wParam, std::intptr_t lParam,
@@ -63,7 +71,8 @@ TEST(ToggleControllerTest, AcceptsExactlyTheHotkeyPairOrTheMouseCode) {
         settings.HotkeyKey = c.key;
         settings.MouseCode = c.mouse;
         RecordingActions actions;
-        ToggleController controller(settings, actions);
+        NoBoxes none;
+        ToggleController controller(settings, actions, none.boxes);
         controller.HandleQueuedMessage(c.message);
         EXPECT_EQ(!actions.calls.empty(), c.isPress);
         EXPECT_EQ(controller.NextToggleHides(), !c.isPress);
@@ -107,7 +116,8 @@ TEST(ToggleControllerTest, RunsTheActionsOfHideAndShowPressesInOrder) {
         settings.MuteWhileHidden = c.mute;
         settings.AutoOpen = c.autoOpen;
         RecordingActions actions;
-        ToggleController controller(settings, actions);
+        NoBoxes none;
+        ToggleController controller(settings, actions, none.boxes);
 
         controller.HandleQueuedMessage(Notify(0, 27));
         EXPECT_EQ(actions.calls, c.hide);
@@ -123,7 +133,8 @@ TEST(ToggleControllerTest, RunsTheActionsOfHideAndShowPressesInOrder) {
 TEST(ToggleControllerTest, ReadsTheSettingsAfreshAtEveryPress) {
     Settings settings;
     RecordingActions actions;
-    ToggleController controller(settings, actions);
+    NoBoxes none;
+    ToggleController controller(settings, actions, none.boxes);
 
     controller.HandleQueuedMessage(Notify(0, 27));  // hide, mute off
     settings.MuteWhileHidden = 1;
@@ -142,7 +153,8 @@ TEST(ToggleControllerTest, ReadsTheSettingsAfreshAtEveryPress) {
 TEST(ToggleControllerTest, HoldsANotificationThatArrivesWhileAPressShowsAMessageBox) {
     Settings settings;
     RecordingActions actions;
-    ToggleController controller(settings, actions);
+    NoBoxes none;
+    ToggleController controller(settings, actions, none.boxes);
     // The box's loop hands us the next press while the first is still running.
     actions.duringHideTrayButtons = [&] {
         actions.duringHideTrayButtons = nullptr;
@@ -159,7 +171,8 @@ TEST(ToggleControllerTest, HoldsANotificationThatArrivesWhileAPressShowsAMessage
 TEST(ToggleControllerTest, DropsAHeldMessageThatIsNoPress) {
     Settings settings;
     RecordingActions actions;
-    ToggleController controller(settings, actions);
+    NoBoxes none;
+    ToggleController controller(settings, actions, none.boxes);
     actions.duringHideTrayButtons = [&] {
         actions.duringHideTrayButtons = nullptr;
         controller.HandleQueuedMessage(Notify(2, 27));
@@ -167,6 +180,73 @@ TEST(ToggleControllerTest, DropsAHeldMessageThatIsNoPress) {
     controller.HandleQueuedMessage(Notify(0, 27));
     EXPECT_EQ(actions.calls.size(), 2u);
     EXPECT_FALSE(controller.NextToggleHides());
+}
+
+struct BoxKeyCase {
+    const char* name;
+    std::int32_t modifier;
+    std::int32_t key;
+    bool boxInFront;
+    bool toggles;
+};
+
+TEST(ToggleControllerTest, AKeyThatAnswersOneOfOurBoxesInFrontIsNoPress) {
+    const BoxKeyCase cases[] = {
+        {"Esc closing the box", ModNone, kEscKey, true, false},
+        {"Enter closing the box", ModNone, 0x0D, true, false},
+        {"Space closing the box", ModNone, 0x20, true, false},
+        {"Alt+F4 closing the box", ModAlt, 0x73, true, false},
+        {"Esc with the box behind another program", ModNone, kEscKey, false, true},
+        {"a combination the box ignores", ModCtrlAlt, 0x5A, true, true},
+        {"the middle button", 208, 0, true, true},
+    };
+    for (const BoxKeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings settings;
+        settings.HotkeyModifier = c.modifier;
+        settings.HotkeyKey = c.key;
+        RecordingActions actions;
+        NoBoxes boxes;
+        boxes.boxes.inFront = c.boxInFront;
+        ToggleController controller(settings, actions, boxes.boxes);
+        controller.HandleQueuedMessage(Notify(static_cast<std::uintptr_t>(c.modifier), c.key));
+        EXPECT_EQ(controller.NextToggleHides(), !c.toggles);
+    }
+}
+
+TEST(ToggleControllerTest, TheEscThatClosesABoxOfTheHidingPressLeavesTheScreenCleared) {
+    Settings settings;
+    RecordingActions actions;
+    NoBoxes boxes;
+    ToggleController controller(settings, actions, boxes.boxes);
+    bool boxShown = false;
+    actions.duringHideTrayButtons = [&] {
+        if (boxShown) return;
+        boxShown = true;
+        boxes.boxes.inFront = true;
+        controller.HandleQueuedMessage(Notify(0, 27));
+        boxes.boxes.inFront = false;
+    };
+    controller.HandleQueuedMessage(Notify(0, 27));
+    EXPECT_EQ(actions.calls,
+              (std::vector<std::string>{"SetWindowsHidden(true)", "HideTrayButtons"}));
+    EXPECT_FALSE(controller.NextToggleHides());
+}
+
+TEST(ToggleControllerTest, ClosingWhileClearedShowsEverythingAndPutsTheVolumeBack) {
+    Settings settings;
+    RecordingActions actions;
+    NoBoxes none;
+    ToggleController controller(settings, actions, none.boxes);
+    controller.ShowBeforeClose();
+    EXPECT_TRUE(actions.calls.empty()) << "nothing is hidden yet";
+
+    controller.HandleQueuedMessage(Notify(0, 27));
+    actions.calls.clear();
+    controller.ShowBeforeClose();
+    EXPECT_EQ(actions.calls, (std::vector<std::string>{"SetWindowsHidden(false)",
+                                                       "PutSavedVolumeBack", "ShowTrayButtons"}));
+    EXPECT_TRUE(controller.NextToggleHides()) << "a close that fails leaves the next press hiding";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,7 +55,8 @@ class Desk {
     fake::FakeCodePage codePage;
     fake::FakeMessageBoxes boxes{log};
     HidingState state;
-    TrayHider hider{windows, processes, codePage, boxes, state, kCaption};
+    TrayHider hider{
+        windows, processes, codePage, boxes, state, kCaption, [this] { log.Add("record"); }};
 
     ~Desk() {
         for (const auto& toolbar : toolbars_) {
@@ -88,7 +90,8 @@ class Desk {
         }
     }
 
-    // Every pass gives back what it reserved in the shell, whatever happened during it.
+    // Every pass gives back what it reserved in the shell, whatever happened during it, unless
+    // the shell may still write into it.
     void Hide() {
         hider.HideTrayButtons();
         ExpectNothingLeftReserved();
@@ -121,6 +124,7 @@ class Desk {
         }
     }
 
+  public:
     std::vector<const fake::FakeProcessMemory*> shells_;
     std::vector<std::unique_ptr<fake::FakeTrayToolbar>> toolbars_;
 };
@@ -318,41 +322,121 @@ TEST(TrayHiderTest, AShellItCannotWorkInKeepsItsButtonsButLosesItsChevron) {
     }
 }
 
-struct NoProcessCase {
+TEST(TrayHiderTest, ATaskbarWithoutTheClassicNotificationAreaIsLeftAloneWithoutAWord) {
+    Desk desk;
+    // A taskbar the shell draws itself: no notification area window inside it.
+    desk.windows.Add({0x300, "", true, "Shell_TrayWnd", kNoWindow, kShellProcess});
+    desk.hider.FindTrayWindows();
+    desk.state.HiddenTrayButtons = {"42"};
+
+    desk.Hide();
+    EXPECT_TRUE(desk.log.calls.empty());
+    EXPECT_TRUE(desk.boxes.shown.empty());
+    EXPECT_EQ(desk.state.HiddenTrayButtons, (Texts{"42"}));
+}
+
+TEST(TrayHiderTest, AToolbarWhoseProcessIsUnknownShowsTheMessageAndTouchesNothing) {
+    Desk desk;
+    desk.AddShell({{1, u"QQ"}}, {.processId = 0});
+    desk.hider.FindTrayWindows();
+    // What an earlier pass left behind.
+    constexpr WindowHandle kEarlierChevron = 0x999;
+    desk.windows.Add({kEarlierChevron, "", false, "Button"});
+    desk.state.TrayChevronWnd = kEarlierChevron;
+    desk.state.HiddenTrayButtons = {"42"};
+
+    desk.Hide();
+    EXPECT_EQ(desk.log.calls, (Texts{kNoProcessBox}));
+    ASSERT_EQ(desk.boxes.shown.size(), 1u);
+    EXPECT_EQ(desk.boxes.shown[0].caption, kCaption);
+    EXPECT_FALSE(desk.boxes.shown[0].error);
+    EXPECT_EQ(desk.state.HiddenTrayButtons, (Texts{"42"}));
+    EXPECT_EQ(desk.state.TrayChevronWnd, kEarlierChevron);
+
+    desk.Show();
+    EXPECT_EQ(desk.CommandsSentWith(tb::kHideButton), (Commands{42}));
+    EXPECT_TRUE(desk.windows.Visible(kEarlierChevron));
+    EXPECT_TRUE(desk.EndsWithTaskbarLayout(desk.state.TaskbarWnd));
+    EXPECT_TRUE(desk.state.HiddenTrayButtons.empty());
+}
+
+TEST(TrayHiderTest, ListsEveryButtonToHideBeforeTheFirstGoes) {
+    Desk desk;
+    desk.AddShell({{1, u"QQ"}, {2, u"网络"}});
+    desk.hider.FindTrayWindows();
+    desk.Hide();
+    const auto record = std::find(desk.log.calls.begin(), desk.log.calls.end(), "record");
+    ASSERT_NE(record, desk.log.calls.end());
+    const auto firstHide =
+        std::find(desk.log.calls.begin(), desk.log.calls.end(), "send 1028 to 259");
+    EXPECT_LT(record, firstHide);
+    EXPECT_EQ(desk.state.HiddenTrayButtons, (Texts{"1", "2"}));
+}
+
+struct HungShellCase {
     const char* name;
-    bool toolbarPresent;
+    // How many messages the toolbar answers before its thread stops.
+    int answered;
+    Texts listed;
+    bool bufferLeftToTheShell;
 };
 
-TEST(TrayHiderTest, NoShellProcessShowsTheMessageAndTouchesNothing) {
-    const NoProcessCase cases[] = {
-        {"no notification area at all", false},
-        {"toolbar whose process is unknown", true},
+TEST(TrayHiderTest, AShellThatStopsAnsweringCutsThePassShortAndGetsTheRestPosted) {
+    const HungShellCase cases[] = {
+        {"hung from the start", 0, {}, false},
+        // Count, then button 1: get, is-hidden; button 2's record never comes.
+        {"hung while copying a record", 3, {"1"}, true},
+        {"hung before the hiding", 6, {"1", "2"}, false},
     };
-    for (const NoProcessCase& c : cases) {
+    for (const HungShellCase& c : cases) {
         SCOPED_TRACE(c.name);
         Desk desk;
-        if (c.toolbarPresent) desk.AddShell({{1, u"QQ"}}, {.processId = 0});
+        fake::FakeTrayToolbar& toolbar = desk.AddShell({{1, u"QQ"}, {2, u"网络"}, {3, u"音量"}});
         desk.hider.FindTrayWindows();
-        // What an earlier pass left behind.
-        constexpr WindowHandle kEarlierChevron = 0x999;
-        desk.windows.Add({kEarlierChevron, "", false, "Button"});
-        desk.state.TrayChevronWnd = kEarlierChevron;
-        desk.state.HiddenTrayButtons = {"42"};
+        int answered = 0;
+        fake::FakeWindow* window = desk.windows.Find(kTray.toolbar);
+        window->answer = [&, window](std::uint32_t message, std::uintptr_t w, std::intptr_t l) {
+            if (++answered >= c.answered) window->hung = true;
+            return toolbar.Answer(message, w, l);
+        };
+        if (c.answered == 0) window->hung = true;
 
-        desk.Hide();
-        EXPECT_EQ(desk.log.calls, (Texts{kNoProcessBox}));
-        ASSERT_EQ(desk.boxes.shown.size(), 1u);
-        EXPECT_EQ(desk.boxes.shown[0].caption, kCaption);
-        EXPECT_FALSE(desk.boxes.shown[0].error);
-        EXPECT_EQ(desk.state.HiddenTrayButtons, (Texts{"42"}));
-        EXPECT_EQ(desk.state.TrayChevronWnd, kEarlierChevron);
+        desk.hider.HideTrayButtons();
+        EXPECT_EQ(desk.state.HiddenTrayButtons, c.listed);
+        EXPECT_TRUE(desk.boxes.shown.empty());
+        EXPECT_EQ(desk.processes.Memory(kShellProcess).LiveReservations(),
+                  c.bufferLeftToTheShell ? 1 : 0);
+        // What could not be sent waits in the shell's queue, the taskbar's layout included.
+        const auto postedHides = [&desk] {
+            return std::count_if(desk.windows.posted.begin(), desk.windows.posted.end(),
+                                 [](const auto& m) { return m.message == tb::kHideButton; });
+        };
+        EXPECT_EQ(postedHides(), static_cast<long>(c.listed.size()));
+        EXPECT_FALSE(desk.windows.Visible(kTray.chevron));
+        ASSERT_FALSE(desk.windows.posted.empty());
+        EXPECT_EQ(desk.windows.posted.back().message, wm::kSize);
+        EXPECT_EQ(desk.windows.posted.back().window, kTray.taskbar);
 
-        desk.Show();
-        EXPECT_EQ(desk.CommandsSentWith(tb::kHideButton), (Commands{42}));
-        EXPECT_TRUE(desk.windows.Visible(kEarlierChevron));
-        EXPECT_TRUE(desk.EndsWithTaskbarLayout(desk.state.TaskbarWnd));
+        desk.windows.posted.clear();
+        desk.hider.ShowTrayButtons();
+        EXPECT_EQ(postedHides(), static_cast<long>(c.listed.size()));
         EXPECT_TRUE(desk.state.HiddenTrayButtons.empty());
     }
+}
+
+TEST(TrayHiderTest, ShowsTheButtonsALeftoverRecordNamesOnlyInTheSameShellAndOnlyIfStillHidden) {
+    Desk desk;
+    fake::FakeTrayToolbar& toolbar = desk.AddShell(
+        {{1, u"QQ", true}, {2, u"网络", false}, {3, u"Hidden by its own program", true}});
+    desk.hider.FindTrayWindows();
+
+    desk.hider.ShowLeftoverButtons(kRestartedShellProcess, {1, 2});
+    EXPECT_EQ(toolbar.HiddenCommands(), (Commands{1, 3})) << "another shell's buttons";
+
+    desk.hider.ShowLeftoverButtons(kShellProcess, {1, 2});
+    EXPECT_EQ(toolbar.HiddenCommands(), (Commands{3}));
+    EXPECT_EQ(desk.CommandsSentWith(tb::kHideButton), (Commands{1}));
+    EXPECT_TRUE(desk.EndsWithTaskbarLayout(kTray.taskbar));
 }
 
 TEST(TrayHiderTest, FindsTheNotificationAreaAgainAfterTheShellRestarted) {

@@ -32,7 +32,7 @@ TEST(VolumeMuterTest, EachCallMutesOrRestoresBySavedVolumeAlone) {
         SCOPED_TRACE(c.name);
         fake::CallLog log;
         fake::FakeMixer mixer(log);
-        VolumeMuter muter(mixer);
+        VolumeMuter muter(mixer, [] {});
         for (const MuteStep& step : c.steps) {
             mixer.volume = step.volumeBefore;
             muter.ToggleMute();
@@ -46,7 +46,7 @@ TEST(VolumeMuterTest, EachCallMutesOrRestoresBySavedVolumeAlone) {
 TEST(VolumeMuterTest, WithoutADeviceNothingHappensAndTheSavedValueStays) {
     fake::CallLog log;
     fake::FakeMixer mixer(log);
-    VolumeMuter muter(mixer);
+    VolumeMuter muter(mixer, [] {});
     mixer.volume = 1234;
     muter.ToggleMute();
     mixer.present = false;
@@ -54,6 +54,35 @@ TEST(VolumeMuterTest, WithoutADeviceNothingHappensAndTheSavedValueStays) {
     EXPECT_EQ(muter.SavedVolume(), 1234u);
     EXPECT_EQ(log.calls, (std::vector<std::string>{"mixer open", "mixer write 0", "mixer close",
                                                    "mixer open failed"}));
+}
+
+TEST(VolumeMuterTest, TheVolumeToPutBackIsRecordedBeforeTheMuteTakesIt) {
+    fake::CallLog log;
+    fake::FakeMixer mixer(log);
+    std::vector<std::uint32_t> recorded;
+    VolumeMuter muter(mixer, [&] { recorded.push_back(muter.SavedVolume()); });
+    mixer.volume = 0;
+    muter.ToggleMute();  // nothing to put back, nothing recorded
+    mixer.volume = 5000;
+    muter.ToggleMute();
+    EXPECT_EQ(recorded, std::vector<std::uint32_t>{5000});
+    EXPECT_EQ(log.calls.back(), "mixer close");
+    EXPECT_EQ(log.calls[log.calls.size() - 2], "mixer write 0");
+}
+
+TEST(VolumeMuterTest, PutsBackOnlyAVolumeItSaved) {
+    fake::CallLog log;
+    fake::FakeMixer mixer(log);
+    VolumeMuter muter(mixer, [] {});
+    mixer.volume = 700;
+    muter.PutSavedVolumeBack();
+    EXPECT_EQ(mixer.volume, 700u) << "nothing was saved";
+    muter.ToggleMute();
+    muter.PutSavedVolumeBack();
+    EXPECT_EQ(mixer.volume, 700u);
+    EXPECT_EQ(muter.SavedVolume(), 0u);
+    muter.RestoreVolume(321);
+    EXPECT_EQ(mixer.volume, 321u);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class WindowHiderTest : public ::testing::Test {
   protected:
     fake::FakePlatform fakes;
     HidingState state;
-    WindowHider hider{fakes.windows, state};
+    WindowHider hider{fakes.windows, state, [this] { fakes.log.Add("record"); }};
 
     std::vector<std::string> Hidden() const { return state.HiddenWindows; }
 };
@@ -50,7 +50,7 @@ TEST_F(WindowHiderTest, FiltersEachWindowByVisibilityTitleAndTaskbar) {
             fake::FakePlatform local;
             HidingState localState;
             localState.TaskbarWnd = kTaskbar;
-            WindowHider localHider(local.windows, localState);
+            WindowHider localHider(local.windows, localState, [] {});
             local.windows.Add(c.window);
             localHider.SetWindowsHidden(true, floating);
             const bool expectHidden = floating ? c.hiddenWhenFloating : c.hiddenWhenTitledOnly;
@@ -106,6 +106,47 @@ TEST_F(WindowHiderTest, TwoHidePassesInARowKeepBothPassesWindows) {
     hider.SetWindowsHidden(false, false);
     EXPECT_TRUE(fakes.windows.Visible(0x11));
     EXPECT_TRUE(fakes.windows.Visible(0x12));
+}
+
+TEST_F(WindowHiderTest, ListsEveryWindowBeforeTheFirstGoesAndWaitsForNone) {
+    fakes.windows.Add({0x11, "First"});
+    fake::FakeWindow& hung = fakes.windows.Add({0x12, "Not answering"});
+    hung.hung = true;
+    fakes.windows.Add({0x13, "Third"});
+    hider.SetWindowsHidden(true, false);
+    EXPECT_EQ(fakes.log.calls,
+              (std::vector<std::string>{"record", "hide 17", "hide 18", "hide 19"}));
+    // The hung window goes when its program runs again; it is listed now, so the show press
+    // asks for it back like the others.
+    EXPECT_EQ(Hidden(), (std::vector<std::string>{"17", "18", "19"}));
+    EXPECT_FALSE(fakes.windows.Visible(0x13));
+}
+
+struct LeftoverCase {
+    const char* name;
+    RecordedWindow recorded;
+    bool shown;
+};
+
+TEST_F(WindowHiderTest, ShowsALeftoverWindowOnlyIfItIsStillTheSameWindowAndHidden) {
+    fakes.windows.Add({0x21, "Hidden", false, "Notepad", kNoWindow, 40});
+    fakes.windows.Add({0x22, "Shown", true, "Notepad", kNoWindow, 40});
+    const LeftoverCase cases[] = {
+        {"same window, still hidden", {0x21, 40, "Notepad"}, true},
+        {"handle now of another program", {0x21, 41, "Notepad"}, false},
+        {"handle now of another class", {0x21, 40, "Edit"}, false},
+        {"closed since", {0x29, 40, "Notepad"}, false},
+    };
+    for (const LeftoverCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes.windows.Find(0x21)->visible = false;
+        fakes.log.calls.clear();
+        hider.ShowLeftoverWindows({c.recorded});
+        EXPECT_EQ(fakes.windows.Visible(0x21), c.shown);
+    }
+    fakes.log.calls.clear();
+    hider.ShowLeftoverWindows({{0x22, 40, "Notepad"}});
+    EXPECT_TRUE(fakes.log.calls.empty()) << "a window shown by now is left as it is";
 }
 
 TEST(HandleTextTest, RoundTripsHandlesAtAndAbove2To31LikeLongToHandle) {

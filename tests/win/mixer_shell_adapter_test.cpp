@@ -45,7 +45,7 @@ TEST(Win32MixerTest, WithoutADeviceToggleMuteDoesNothing) {
     // The test prefix has no sound device, as on a machine without a sound card.
     win32::Win32Mixer mixer;
     EXPECT_EQ(mixer.OpenMasterVolume(), nullptr);
-    VolumeMuter muter(mixer);
+    VolumeMuter muter(mixer, [] {});
     muter.ToggleMute();
     muter.ToggleMute();
     EXPECT_EQ(muter.SavedVolume(), 0u);

@@ -96,7 +96,7 @@ TEST(Win32TrayAdaptersTest, HidesAndShowsTheButtonsOfARealToolbar) {
     HidingState state;
     state.TaskbarWnd = toolbar.parentHandle();
     state.TrayToolbarWnd = toolbar.handle();
-    TrayHider hider(windows, processes, codePage, boxes, state, "Hushpane");
+    TrayHider hider(windows, processes, codePage, boxes, state, "Hushpane", [] {});
 
     hider.HideTrayButtons();
     EXPECT_EQ(state.HiddenTrayButtons, (std::vector<std::string>{"3", "-5"}));

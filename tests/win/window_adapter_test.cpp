@@ -33,7 +33,7 @@ class TestWindow {
 TEST(Win32WindowManagerTest, HidesAndShowsRealWindowsThroughTheHider) {
     win32::Win32WindowManager windows;
     HidingState state;
-    WindowHider hider(windows, state);
+    WindowHider hider(windows, state, [] {});
     TestWindow titled("Hushpane adapter test window", true);
     TestWindow untitled("", true);
     TestWindow invisible("Invisible adapter test window", false);

@@ -1,0 +1,117 @@
+#include "hiding/HiddenRecord.h"
+
+#include <charconv>
+
+#include "hiding/HandleText.h"
+
+namespace hushpane {
+namespace {
+
+constexpr std::string_view kHeader = "Hushpane hidden 1";
+constexpr std::string_view kRun = "run";
+constexpr std::string_view kWindow = "window";
+constexpr std::string_view kButton = "button";
+constexpr std::string_view kVolume = "volume";
+constexpr std::string_view kEnd = "end";
+// Far more than any desktop holds; a bigger file is not one of ours.
+constexpr std::size_t kLargestRecord = 1 << 20;
+
+// Cuts the next space-separated word off the front of text.
+std::string_view NextWord(std::string_view& text) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+    return word;
+}
+
+template <typename Number>
+bool ParseNumber(std::string_view word, Number& value) {
+    if (word.empty()) return false;
+    const auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && stop == word.data() + word.size();
+}
+
+// One line after the header; false when it is not a line of the format.
+bool ParseLine(std::string_view line, HiddenRecord& record) {
+    const std::string_view kind = NextWord(line);
+    if (kind == kWindow) {
+        RecordedWindow window;
+        const std::string handle(NextWord(line));
+        window.handle = WindowHandleFromText(handle);
+        if (window.handle == kNoWindow || !ParseNumber(NextWord(line), window.processId)) {
+            return false;
+        }
+        // The class is the rest of the line: class names may hold spaces.
+        if (line.empty()) return false;
+        window.className = line;
+        record.windows.push_back(window);
+        return true;
+    }
+    if (kind == kButton) {
+        std::int32_t command = 0;
+        std::uint32_t shell = 0;
+        if (!ParseNumber(NextWord(line), command) || !ParseNumber(NextWord(line), shell)) {
+            return false;
+        }
+        // Every button of one record lives in the one shell process of that time.
+        if (!record.buttons.empty() && shell != record.shellProcessId) return false;
+        record.shellProcessId = shell;
+        record.buttons.push_back(command);
+        return line.empty();
+    }
+    if (kind == kVolume) {
+        if (record.savedVolume != 0) return false;
+        return ParseNumber(NextWord(line), record.savedVolume) && record.savedVolume != 0 &&
+               line.empty();
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string FormatHiddenRecord(const HiddenRecord& record) {
+    std::string text(kHeader);
+    text += '\n';
+    text += std::string(kRun) + ' ' + std::to_string(record.runProcessId) + ' ' +
+            std::to_string(record.runStartTime) + '\n';
+    for (const RecordedWindow& window : record.windows) {
+        text += std::string(kWindow) + ' ' + WindowHandleToText(window.handle) + ' ' +
+                std::to_string(window.processId) + ' ' + window.className + '\n';
+    }
+    for (const std::int32_t command : record.buttons) {
+        text += std::string(kButton) + ' ' + std::to_string(command) + ' ' +
+                std::to_string(record.shellProcessId) + '\n';
+    }
+    if (record.savedVolume != 0) {
+        text += std::string(kVolume) + ' ' + std::to_string(record.savedVolume) + '\n';
+    }
+    text += kEnd;
+    text += '\n';
+    return text;
+}
+
+std::optional<HiddenRecord> ParseHiddenRecord(std::string_view text) {
+    if (text.size() > kLargestRecord || !text.ends_with('\n')) return std::nullopt;
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        // A record copied through a Windows editor comes back with CR LF.
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(end + 1);
+    }
+    if (lines.size() < 3 || lines.front() != kHeader || lines.back() != kEnd) return std::nullopt;
+    HiddenRecord record;
+    std::string_view run = lines[1];
+    if (NextWord(run) != kRun || !ParseNumber(NextWord(run), record.runProcessId) ||
+        !ParseNumber(NextWord(run), record.runStartTime) || !run.empty()) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
+        if (!ParseLine(lines[i], record)) return std::nullopt;
+    }
+    return record;
+}
+
+}  // namespace hushpane

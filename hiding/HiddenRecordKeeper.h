@@ -1,0 +1,43 @@
+#pragma once
+
+#include "hiding/HiddenRecord.h"
+#include "hiding/HidingState.h"
+#include "hiding/TrayHider.h"
+#include "hiding/VolumeMuter.h"
+#include "hiding/WindowHider.h"
+#include "platform/HiddenRecordFile.h"
+#include "platform/Kernel.h"
+#include "platform/WindowManager.h"
+
+namespace hushpane {
+
+// Keeps the record of what this run has hidden while the screen is cleared, and brings back
+// what an earlier run left hidden when it ended without its show press.
+class HiddenRecordKeeper {
+  public:
+    HiddenRecordKeeper(HiddenRecordFile& file, WindowManager& windows, Kernel& kernel,
+                       const HidingState& state, const VolumeMuter& muter)
+        : file_(file), windows_(windows), kernel_(kernel), state_(state), muter_(muter) {}
+
+    // Writes down what is hidden now or listed to go next. A record that cannot be written
+    // costs the press nothing and says nothing: the press itself matters more.
+    void Save();
+    // Nothing of ours is hidden any more.
+    void Remove();
+
+    // At start, before the first press: shows what the record of a run that is no longer
+    // running names and is still hidden, puts its volume back, and removes the record. A
+    // record that is not whole is removed unread; one of a run still going is left to it.
+    void ReplayLeftover(WindowHider& windowHider, TrayHider& trayHider, VolumeMuter& muter);
+
+  private:
+    HiddenRecord Current();
+
+    HiddenRecordFile& file_;
+    WindowManager& windows_;
+    Kernel& kernel_;
+    const HidingState& state_;
+    const VolumeMuter& muter_;
+};
+
+}  // namespace hushpane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace hushpane {
+
+// The one file that records what a run has hidden while the screen is cleared, kept where the
+// user can always write (the local application data folder), not beside the program.
+class HiddenRecordFile {
+  public:
+    virtual ~HiddenRecordFile() = default;
+
+    // The whole file; nothing when there is none. A file that exists but cannot be read gives
+    // an empty text, which no record matches.
+    virtual std::optional<std::string> Read() = 0;
+    // Replaces the file with contents as one step: whatever ends the program meanwhile leaves
+    // the old file or the new one, never a mix. False when it could not be written.
+    virtual bool Replace(const std::string& contents) = 0;
+    virtual void Remove() = 0;
+};
+
+}  // namespace hushpane
