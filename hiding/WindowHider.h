@@ -17,6 +17,8 @@ struct RecordedWindow {
     WindowHandle handle = kNoWindow;
     std::uint32_t processId = 0;
     std::string className;
+
+    bool operator==(const RecordedWindow&) const = default;
 };
 
 // Hides every visible top-level window that passes a filter, and shows exactly those again.

@@ -29,3 +29,8 @@ cp Hushpane.exe HushpaneEng.dll "$app/"
 [ -f Uenroll.dat ] && cp Uenroll.dat "$app/"
 printf '[Dovavov]\r\nfile=C:\\windows\\win.ini\r\nweb=www.example.com\r\n' >"$app/config.ini"
 wine_run startup_memory_bench.exe "Z:${app//\//\\}"
+
+echo
+echo "== Presses end to end under Wine: Esc through Hushpane.exe over 100 windows, then with one"
+echo "   more on a hung thread, beside a bare loop of synchronous ShowWindow calls"
+wine_run press_bench.exe

@@ -204,5 +204,57 @@ TEST_F(HotkeyPageTest, ACapturedHotkeyTakesOverFromEscapeAtOnceAndQuittingSavesI
     ExpectFileBecomes(SettingsFile(), SettingsWithHotkey(kModifierCtrlAlt, 'Z'));
 }
 
+// A key the hotkey box refuses while Ctrl and Alt are both held, F12 or Alt itself, leaves the
+// hotkey as it was: no half-kept combination turns the key alone into the hotkey.
+struct RefusedCase {
+    const char* name;
+    Combination pressed;
+    // The key the refused combination ends with, pressed alone afterwards.
+    WORD keyAlone;
+};
+
+void PrintTo(const RefusedCase& refused, std::ostream* out) {
+    *out << refused.name;
+}
+
+class RefusedCtrlAltTest : public HotkeyPageTest,
+                           public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedCtrlAltTest, EscapeStaysTheHotkeyAndTheKeyAloneDoesNothing) {
+    StartCapture();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Press(GetParam().pressed));
+    ExpectShownAfterRelease(page::kNoHotkeyText);
+    ASSERT_TRUE(window_.ShowPage(page::kOptionsTab));
+    ExpectFileBecomes(SettingsFile(), SettingsWithHotkey(kModifierNone, kEscapeKey));
+    ASSERT_TRUE(PostMessageW(window_.window, WM_SYSCOMMAND, SC_MINIMIZE, 0));
+    ASSERT_TRUE(hushpane_->WaitUntilInNotificationArea());
+
+    OpenWindows desktop;
+    ASSERT_TRUE(desktop.WaitUntilOpen()) << "the other programs did not open their windows";
+    const WindowSnapshot before = WindowSnapshot::Take(desktop.ProcessIds());
+    const DWORD program = hushpane_->process().id();
+    ASSERT_TRUE(TapKey(GetParam().keyAlone));
+    EXPECT_TRUE(HoldsFor([&] { return before.Matches() && FindMessageBox(program) == nullptr; },
+                         kNoReactionPeriod))
+        << "the key alone worked as the hotkey:\n"
+        << Utf8(before.Differences());
+
+    const WindowSnapshot hidden = before.AfterHiding();
+    ASSERT_TRUE(TapKey(VK_ESCAPE));
+    EXPECT_TRUE(WaitUntil([&] { return hidden.Matches(); })) << "Escape did not hide:\n"
+                                                             << Utf8(hidden.Differences());
+    ASSERT_TRUE(TapKey(VK_ESCAPE));
+    EXPECT_TRUE(WaitUntil([&] { return before.Matches(); })) << "Escape did not show again:\n"
+                                                             << Utf8(before.Differences());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Combinations, RefusedCtrlAltTest,
+    testing::Values(RefusedCase{"CtrlAltF12", {{VK_CONTROL, VK_MENU}, VK_F12}, VK_F12},
+                    // Alt goes down as the third key while Ctrl is held.
+                    RefusedCase{"CtrlThenAlt", {{VK_CONTROL}, VK_MENU}, VK_MENU}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace hushpane::e2e

@@ -5,25 +5,36 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "RunningHushpaneTest.h"
+#include "harness/AnsiText.h"
+#include "harness/AppendedLines.h"
+#include "harness/BareDesktop.h"
 #include "harness/HushpaneProgram.h"
 #include "harness/MessageBoxProbe.h"
-#include "harness/ProgramFacts.h"
+#include "harness/Press.h"
+#include "harness/RecordingScript.h"
 #include "harness/Screenshot.h"
+#include "harness/SettingsFiles.h"
+#include "harness/TempFolder.h"
+#include "harness/TestWindowSet.h"
 #include "harness/TrayShell.h"
 #include "harness/UserInput.h"
+#include "harness/Utf8.h"
+#include "harness/VisibilityRestorer.h"
 #include "harness/Wait.h"
+#include "harness/WindowSnapshot.h"
 
 namespace hushpane::e2e {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr wchar_t kNoShellProcessText[] = L"不能得到系统托盘的进程ID";
 // Long enough for a box to have come up, had the press opened one.
 constexpr milliseconds kNoBoxPeriod = 1000ms;
 
@@ -99,27 +110,113 @@ TEST_F(TrayHidingTest, WorksOnTheNotificationAreaOfAShellThatRestartedAfterStart
     ExpectHideAndShowPresses(L"Tray_restarted_shell");
 }
 
-// Wine's own taskbar has no notification area inside it, so no process owns one.
-using TrayHidingWithoutShellTest = RunningHushpaneTest;
+// Wine's own taskbar has no notification area inside it, so no process owns one. The presses
+// do all else they do there, and no box says that the notification area was left as it was.
+class WithoutNotificationAreaTest : public testing::Test {
+  protected:
+    // Puts the files beside the program, starts it, then opens the test windows.
+    void Start(const SettingsFiles& files) {
+        ASSERT_TRUE(install_.problem().empty()) << Utf8(install_.problem());
+        ASSERT_TRUE(PutSettingsFiles(install_.folder(), files)) << "could not write the settings";
+        hushpane_.emplace(install_);
+        ASSERT_TRUE(hushpane_->process().started())
+            << "CreateProcess error " << hushpane_->process().startError();
+        ASSERT_TRUE(hushpane_->WaitUntilInNotificationArea())
+            << "the main window did not go to the notification area after start-up";
+        windows_.emplace();
+        ASSERT_TRUE(windows_->process().started())
+            << "e2e_windows.exe: CreateProcess error " << windows_->process().startError();
+        ASSERT_TRUE(windows_->WaitUntilOpen()) << "the test windows did not open";
+        before_ = WindowSnapshot::Take({windows_->process().id()});
+        const std::optional<POINT> rest = FindBareDesktopPoint();
+        ASSERT_TRUE(rest) << "the desktop is covered by windows";
+        ASSERT_TRUE(MoveMouseTo(*rest));
+        restorer_.emplace();
+    }
 
-TEST_F(TrayHidingWithoutShellTest, HidingPressSaysSoInABoxAndTheNextPressShowsWithoutOne) {
-    const DWORD program = hushpane_.process().id();
-    ASSERT_TRUE(TapKey(VK_ESCAPE));
-    const HWND box = WaitForMessageBox(program);
-    ASSERT_NE(box, nullptr) << "the hiding press showed no message box";
-    const MessageBoxContents contents = ReadMessageBox(box);
-    SCOPED_TRACE(contents.Describe());
-    EXPECT_EQ(contents.caption, kBoxCaption);
-    EXPECT_EQ(contents.texts, std::vector<std::wstring>{kNoShellProcessText});
-    EXPECT_EQ(contents.buttons, std::vector<int>{IDOK});
-    EXPECT_FALSE(contents.hasIcon);
-    ASSERT_TRUE(PressOk(box));
-    ASSERT_TRUE(WaitUntil([&] { return FindMessageBox(program) == nullptr; }));
+    const WindowSnapshot& before() const { return before_; }
 
-    // Had the press not counted, this one would hide again and bring the box back.
-    ASSERT_TRUE(TapKey(VK_ESCAPE));
-    EXPECT_TRUE(HoldsFor([&] { return FindMessageBox(program) == nullptr; }, kNoBoxPeriod))
-        << "the showing press opened a box";
+    // The press leaves the test windows as expected, and no box comes up.
+    void ExpectPressLeaves(const Press& press, const WindowSnapshot& expected) {
+        {
+            const HeldPress pressed(press);
+            ASSERT_TRUE(pressed.sent());
+            EXPECT_TRUE(WaitUntil([&] { return expected.Matches(); }))
+                << press.name << " left the windows otherwise:\n"
+                << Utf8(expected.Differences());
+        }
+        const DWORD program = hushpane_->process().id();
+        EXPECT_TRUE(HoldsFor([&] { return FindMessageBox(program) == nullptr; }, kNoBoxPeriod))
+            << press.name
+            << " opened a box: " << ReadMessageBox(FindMessageBox(program)).Describe();
+    }
+
+  private:
+    // Declared first so that it goes last, once the program has quit. Made once the desktop is
+    // set up: Wine shows its taskbar only once something is on it.
+    std::optional<VisibilityRestorer> restorer_;
+    HushpaneInstall install_{HookLibrary::Real};
+    std::optional<HushpaneProcess> hushpane_;
+    std::optional<TestWindowSet> windows_;
+    WindowSnapshot before_;
+};
+
+const Press kEscapePress{"Escape", {}, VK_ESCAPE};
+const Press kMiddleButtonPress{"MiddleButton", {}, kMiddleButton};
+const Press kCtrlAltHPress{"CtrlAltH", {VK_CONTROL, VK_MENU}, 'H'};
+
+// Settings that bind the presses, and the presses that hide and then show.
+struct PressCase {
+    const char* name;
+    StoredSettings settings;
+    Press hide;
+    Press show;
+};
+
+void PrintTo(const PressCase& press, std::ostream* out) {
+    *out << press.name;
+}
+
+class PressWithoutNotificationAreaTest : public WithoutNotificationAreaTest,
+                                         public testing::WithParamInterface<PressCase> {};
+
+TEST_P(PressWithoutNotificationAreaTest, HidesAndShowsTheWindowsWithoutABox) {
+    Start({.binary = SettingsFileBytes(GetParam().settings)});
+    if (HasFatalFailure()) return;
+    ExpectPressLeaves(GetParam().hide, before().AfterHiding());
+    if (HasFatalFailure()) return;
+    ExpectPressLeaves(GetParam().show, before());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, PressWithoutNotificationAreaTest,
+    testing::Values(
+        // The hide counted although it left the notification area alone: whichever input comes
+        // next shows.
+        PressCase{"EscapeThenMiddleButton", {}, kEscapePress, kMiddleButtonPress},
+        PressCase{"CtrlAltH",
+                  {.hotkeyModifier = settings_file::kModifierCtrlAlt, .hotkeyKey = 'H'},
+                  kCtrlAltHPress,
+                  kCtrlAltHPress}),
+    [](const testing::TestParamInfo<PressCase>& info) { return info.param.name; });
+
+TEST_F(WithoutNotificationAreaTest, TheHidingPressStillOpensTheChosenFile) {
+    const TempFolder documents;
+    ASSERT_TRUE(documents.created());
+    const std::filesystem::path script = documents.path() / L"after hiding.cmd";
+    const std::filesystem::path record = documents.path() / L"runs.txt";
+    ASSERT_TRUE(WriteRecordingScript(script, record));
+    const AppendedLines runs(record);
+    const std::vector<std::string> ranOnce = {kScriptRanLine};
+
+    Start({.binary = SettingsFileBytes({.autoOpen = settings_file::kOn, .autoOpenKind = kOpenFile}),
+           .ini = IniText(Ansi(script.wstring()), "")});
+    if (HasFatalFailure()) return;
+    ExpectPressLeaves(kEscapePress, before().AfterHiding());
+    EXPECT_TRUE(WaitUntil([&] { return runs.Read() == ranOnce; }))
+        << "script runs: " << testing::PrintToString(runs.Read());
+    if (HasFatalFailure()) return;
+    ExpectPressLeaves(kEscapePress, before());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Form1.h"
+#include "hiding/HiddenRecord.h"
 #include "platform/fake/FakePlatform.h"
 
 namespace hushpane {
@@ -132,6 +134,129 @@ TEST_F(FormTest, APressRunsTheLoadedOptionsAgainstTheSystem) {
     EXPECT_TRUE(fakes.windows.Visible(0x111));
     EXPECT_EQ(fakes.mixer.volume, 30000u);
     EXPECT_EQ(fakes.shell.opened.size(), 1u) << "a show press opens nothing";
+}
+
+// A press's record as the next run would read it.
+HiddenRecord RecordOf(const fake::FakePlatform& fakes) {
+    EXPECT_TRUE(fakes.hiddenRecord.contents.has_value()) << "no record";
+    return ParseHiddenRecord(fakes.hiddenRecord.contents.value_or("")).value_or(HiddenRecord{});
+}
+
+TEST_F(FormTest, TheRecordNamesWhatTheClearedScreenHidesAndGoesWithTheShowPress) {
+    std::string binary(351, '\0');
+    binary[215] = 27;
+    binary[230] = static_cast<char>(208);
+    binary[300] = 1;  // mute
+    fakes.files.AddFile(kBinaryFile, binary);
+    fakes.windows.Add({0x111, "Editor", true, "Notepad", kNoWindow, 42});
+    fakes.mixer.volume = 30000;
+    Start();
+
+    bool handled = false;
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    const HiddenRecord record = RecordOf(fakes);
+    EXPECT_EQ(record.runProcessId, fakes.kernel.processId);
+    EXPECT_EQ(record.runStartTime, 7000u);
+    ASSERT_EQ(record.windows.size(), 1u);
+    EXPECT_EQ(record.windows[0].handle, 0x111u);
+    EXPECT_EQ(record.windows[0].processId, 42u);
+    EXPECT_EQ(record.windows[0].className, "Notepad");
+    EXPECT_EQ(record.savedVolume, 30000u);
+    // Saved before each change: the windows, then the volume (this desktop has no
+    // notification area to empty).
+    const auto saved = std::count(fakes.log.calls.begin(), fakes.log.calls.end(), "record saved");
+    EXPECT_EQ(saved, 2);
+    const auto firstSave =
+        std::find(fakes.log.calls.begin(), fakes.log.calls.end(), "record saved");
+    const auto hide = std::find(fakes.log.calls.begin(), fakes.log.calls.end(), "hide 273");
+    EXPECT_LT(firstSave, hide);
+
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    EXPECT_FALSE(fakes.hiddenRecord.contents.has_value());
+}
+
+TEST_F(FormTest, APressWhoseRecordCannotBeWrittenGoesOnWithoutAWord) {
+    fakes.hiddenRecord.writeFails = true;
+    fakes.windows.Add({0x111, "Editor"});
+    Start();
+    bool handled = false;
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    EXPECT_FALSE(fakes.windows.Visible(0x111));
+    EXPECT_TRUE(fakes.boxes.shown.empty());
+}
+
+TEST_F(FormTest, ClosingWhileClearedBringsEverythingBackFirst) {
+    std::string binary(351, '\0');
+    binary[215] = 27;
+    binary[230] = static_cast<char>(208);
+    binary[300] = 1;  // mute
+    fakes.files.AddFile(kBinaryFile, binary);
+    fakes.windows.Add({0x111, "Editor"});
+    fakes.mixer.volume = 30000;
+    Start();
+    bool handled = false;
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    form.optionsPage().CheckBox11.SetChecked(false);  // mute switched off while cleared
+
+    EXPECT_TRUE(form.FormClose());
+    EXPECT_TRUE(fakes.windows.Visible(0x111));
+    EXPECT_EQ(fakes.mixer.volume, 30000u) << "the volume it muted comes back all the same";
+    EXPECT_FALSE(fakes.hiddenRecord.contents.has_value());
+    const auto show = std::find(fakes.log.calls.begin(), fakes.log.calls.end(), "show 273");
+    const auto unhook = std::find(fakes.log.calls.begin(), fakes.log.calls.end(), "SetHook 0 0");
+    EXPECT_LT(show, unhook);
+}
+
+struct LeftoverCase {
+    const char* name;
+    std::optional<std::string> record;
+    bool shown;
+    bool recordKept;
+};
+
+TEST_F(FormTest, StartUpBringsBackWhatARunThatEndedLeftHiddenAndNeverTrustsABrokenRecord) {
+    HiddenRecord left;
+    left.runProcessId = 555;  // not running any more
+    left.runStartTime = 5000;
+    left.windows = {{0x111, 42, "Notepad"}};
+    left.savedVolume = 12345;
+    HiddenRecord stillRunning = left;
+    stillRunning.runProcessId = 600;
+    const std::string whole = FormatHiddenRecord(left);
+    const LeftoverCase cases[] = {
+        {"a run that ended", whole, true, false},
+        {"a run still going", FormatHiddenRecord(stillRunning), false, true},
+        {"cut short", whole.substr(0, whole.size() - 4), false, false},
+        {"garbage", std::string("\x01\xFFzz\n"), false, false},
+        {"unreadable", std::string(), false, false},
+        {"none", std::nullopt, false, false},
+    };
+    for (const LeftoverCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::FakePlatform local;
+        local.kernel.running[600] = 5000;
+        local.windows.Add({0x111, "Editor", false, "Notepad", kNoWindow, 42});
+        local.hiddenRecord.contents = c.record;
+        local.mixer.volume = 0;
+        TForm1 localForm(local.platform);
+        localForm.Handle = kMainWindow;
+        ASSERT_FALSE(localForm.FormCreate().has_value());
+        EXPECT_EQ(local.windows.Visible(0x111), c.shown);
+        EXPECT_EQ(local.mixer.volume, c.shown ? 12345u : 0u);
+        EXPECT_EQ(local.hiddenRecord.contents.has_value(), c.recordKept);
+        EXPECT_TRUE(local.boxes.shown.empty());
+    }
+}
+
+TEST_F(FormTest, TheEndOfTheSessionSavesThePageShowingWithoutABox) {
+    fakes.files.AddFile(kIniFile, "");
+    Start();
+    form.FormEndSession();
+    EXPECT_TRUE(Logged("WriteIniString Dovavov file="));
+
+    fakes.files.SetReadOnly(kIniFile);
+    form.FormEndSession();
+    EXPECT_TRUE(fakes.boxes.shown.empty());
 }
 
 TEST_F(FormTest, TheLayoutNamesEveryControlOnceAndBindsTheModels) {

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hiding/HiddenRecord.h"
+
+namespace hushpane {
+namespace {
+
+HiddenRecord FullRecord() {
+    HiddenRecord record;
+    record.runProcessId = 4242;
+    record.runStartTime = 133000000000000000ULL;
+    const auto high = static_cast<WindowHandle>(static_cast<std::intptr_t>(INT32_MIN + 0x40));
+    record.windows = {{0x10010, 77, "Notepad"}, {high, 78, "Class With Spaces"}};
+    record.shellProcessId = 900;
+    record.buttons = {101, -5, INT32_MIN};
+    record.savedVolume = 65535;
+    return record;
+}
+
+TEST(HiddenRecordTest, ReadsBackExactlyWhatWasWritten) {
+    const HiddenRecord record = FullRecord();
+    const std::string text = FormatHiddenRecord(record);
+    EXPECT_EQ(ParseHiddenRecord(text), record);
+    EXPECT_EQ(text.substr(0, 18), "Hushpane hidden 1\n");
+
+    HiddenRecord empty;
+    empty.runProcessId = 1;
+    EXPECT_EQ(ParseHiddenRecord(FormatHiddenRecord(empty)), empty);
+
+    std::string crlf;
+    for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(ParseHiddenRecord(crlf), record) << "a record saved again by a Windows editor";
+}
+
+TEST(HiddenRecordTest, TrustsNothingButAWholeRecordInItsOwnForm) {
+    const std::string whole = FormatHiddenRecord(FullRecord());
+    const std::string head = "Hushpane hidden 1\nrun 1 2\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"cut before its end line", whole.substr(0, whole.size() - 4)},
+        {"cut inside its end line", whole.substr(0, whole.size() - 1)},
+        {"something after the end", whole + "window 1 2 X\n"},
+        {"another version", "Hushpane hidden 2\nrun 1 2\nend\n"},
+        {"no run line", "Hushpane hidden 1\nend\n"},
+        {"run without start time", "Hushpane hidden 1\nrun 1\nend\n"},
+        {"window without class", head + "window 16 2\nend\n"},
+        {"window handle 0", head + "window 0 2 X\nend\n"},
+        {"window handle not a number", head + "window 1x 2 X\nend\n"},
+        {"handle beyond 32 bits", head + "window 4294967296 2 X\nend\n"},
+        {"negative process", head + "window 16 -2 X\nend\n"},
+        {"buttons of two shells", head + "button 1 7\nbutton 2 8\nend\n"},
+        {"button with more", head + "button 1 7 x\nend\n"},
+        {"volume 0", head + "volume 0\nend\n"},
+        {"two volumes", head + "volume 5\nvolume 6\nend\n"},
+        {"unknown line", head + "mouse 5\nend\n"},
+        {"garbage", std::string("\x01\xFF\xFEzz\n", 6)},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(ParseHiddenRecord(text).has_value());
+    }
+}
+
+}  // namespace
+}  // namespace hushpane

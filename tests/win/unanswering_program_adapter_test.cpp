@@ -1,0 +1,157 @@
+// The adapters a press goes through when another program does not answer: nothing they do
+// may wait for it, and what was asked of it still happens once it runs again.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/win32/Win32HiddenRecordFile.h"
+#include "platform/win32/Win32Kernel.h"
+#include "platform/win32/Win32Processes.h"
+#include "platform/win32/Win32WindowManager.h"
+
+namespace hushpane {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A titled top-level window on a thread of its own that stops taking messages until told to
+// go on, as a frozen program's window does; then it pumps until the window is gone.
+class FrozenWindowThread {
+  public:
+    FrozenWindowThread() {
+        thread_ = std::thread([this] {
+            window_ = CreateWindowExA(0, "Static", "Frozen adapter test window",
+                                      WS_OVERLAPPEDWINDOW | WS_VISIBLE, 30, 30, 200, 100, nullptr,
+                                      nullptr, nullptr, nullptr);
+            SetEvent(created_);
+            WaitForSingleObject(thaw_, INFINITE);
+            MSG msg;
+            while (IsWindow(window_) && GetMessageA(&msg, nullptr, 0, 0) > 0) {
+                DispatchMessageA(&msg);
+            }
+        });
+        WaitForSingleObject(created_, 10000);
+    }
+    ~FrozenWindowThread() {
+        Thaw();
+        PostMessageA(window_, WM_CLOSE, 0, 0);
+        thread_.join();
+        CloseHandle(created_);
+        CloseHandle(thaw_);
+    }
+    FrozenWindowThread(const FrozenWindowThread&) = delete;
+    FrozenWindowThread& operator=(const FrozenWindowThread&) = delete;
+
+    HWND hwnd() const { return window_; }
+    WindowHandle handle() const { return reinterpret_cast<WindowHandle>(window_); }
+    void Thaw() { SetEvent(thaw_); }
+
+  private:
+    HANDLE created_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE thaw_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HWND window_ = nullptr;
+    std::thread thread_;
+};
+
+bool WaitUntilHidden(HWND window) {
+    for (int i = 0; i < 200; ++i) {
+        if (!IsWindowVisible(window)) return true;
+        Sleep(25);
+    }
+    return false;
+}
+
+TEST(UnansweringProgramTest, AFrozenWindowIsHiddenOnceItsThreadRunsAgainWithoutAnyoneWaiting) {
+    win32::Win32WindowManager windows;
+    FrozenWindowThread frozen;
+    ASSERT_NE(frozen.hwnd(), nullptr);
+
+    // Returns although the window's thread takes nothing: had it waited, this test would hang.
+    windows.ShowWindow(frozen.handle(), ShowCommand::Hide);
+    EXPECT_TRUE(IsWindowVisible(frozen.hwnd())) << "changed before its thread ran";
+    EXPECT_EQ(windows.SendWindowMessageWithin(frozen.handle(), WM_GETTEXTLENGTH, 0, 0, 50ms),
+              std::nullopt);
+    EXPECT_EQ(windows.GetWindowClassName(frozen.handle()), "Static");
+
+    frozen.Thaw();
+    EXPECT_TRUE(WaitUntilHidden(frozen.hwnd()));
+}
+
+TEST(UnansweringProgramTest, AWindowThatAnswersGivesItsAnswerWithinTheLimit) {
+    win32::Win32WindowManager windows;
+    FrozenWindowThread window;
+    window.Thaw();
+    const std::string title = "Frozen adapter test window";
+    EXPECT_EQ(windows.SendWindowMessageWithin(window.handle(), WM_GETTEXTLENGTH, 0, 0, 5000ms),
+              static_cast<std::intptr_t>(title.size()));
+    windows.ShowWindow(window.handle(), ShowCommand::Hide);
+    EXPECT_TRUE(WaitUntilHidden(window.hwnd()));
+    EXPECT_EQ(windows.GetWindowClassName(kNoWindow), "");
+
+    windows.PostWindowMessage(window.handle(), WM_CLOSE, 0, 0);
+    for (int i = 0; i < 200 && IsWindow(window.hwnd()); ++i) Sleep(25);
+    EXPECT_FALSE(IsWindow(window.hwnd())) << "the posted close never arrived";
+}
+
+TEST(UnansweringProgramTest, MemoryLeftToAProcessStaysReservedAfterItsHandleCloses) {
+    win32::Win32Processes processes;
+    const auto state = [](std::uint64_t address) {
+        MEMORY_BASIC_INFORMATION info{};
+        VirtualQuery(reinterpret_cast<void*>(static_cast<std::uintptr_t>(address)), &info,
+                     sizeof(info));
+        return info.State;
+    };
+    std::uint64_t address = 0;
+    {
+        std::unique_ptr<RemoteProcess> self = processes.Open(GetCurrentProcessId());
+        ASSERT_NE(self, nullptr);
+        address = self->Reserve(32);
+    }
+    EXPECT_EQ(state(address), static_cast<DWORD>(MEM_FREE)) << "released with the handle";
+    {
+        std::unique_ptr<RemoteProcess> self = processes.Open(GetCurrentProcessId());
+        address = self->Reserve(32);
+        self->LeaveReservedMemory();
+    }
+    EXPECT_EQ(state(address), static_cast<DWORD>(MEM_COMMIT)) << "left to the process";
+    VirtualFree(reinterpret_cast<void*>(static_cast<std::uintptr_t>(address)), 0, MEM_RELEASE);
+}
+
+TEST(RunIdentityTest, TellsARunningProcessFromOneThatHasEndedEvenWhileItsHandleIsHeld) {
+    win32::Win32Kernel kernel;
+    EXPECT_EQ(kernel.CurrentProcessId(), GetCurrentProcessId());
+    const std::optional<std::uint64_t> started = kernel.ProcessStartTime(GetCurrentProcessId());
+    ASSERT_TRUE(started.has_value());
+    EXPECT_EQ(kernel.ProcessStartTime(GetCurrentProcessId()), started) << "the same every time";
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION child{};
+    wchar_t commandLine[] = L"cmd.exe /c exit 0";
+    ASSERT_TRUE(CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                               nullptr, nullptr, &startup, &child));
+    ASSERT_EQ(WaitForSingleObject(child.hProcess, 30000), WAIT_OBJECT_0);
+    EXPECT_EQ(kernel.ProcessStartTime(child.dwProcessId), std::nullopt);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+}
+
+TEST(HiddenRecordFileTest, ReplacesTheWholeRecordAndRemovesIt) {
+    win32::Win32HiddenRecordFile file;
+    file.Remove();
+    EXPECT_EQ(file.Read(), std::nullopt);
+    ASSERT_TRUE(file.Replace("Hushpane hidden 1\nrun 1 2\nend\n"));
+    EXPECT_EQ(file.Read(), "Hushpane hidden 1\nrun 1 2\nend\n");
+    ASSERT_TRUE(file.Replace("short"));
+    EXPECT_EQ(file.Read(), "short") << "replaced, not written over";
+    file.Remove();
+    EXPECT_EQ(file.Read(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace hushpane
