@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "TestWindowsOnDesktop.h"
 #include "harness/BareDesktop.h"
 #include "harness/HushpaneProgram.h"
 #include "harness/MessageBoxProbe.h"
@@ -45,15 +46,9 @@ class ConfiguredDesktopTest : public testing::Test {
         ASSERT_TRUE(hushpane_->WaitUntilInNotificationArea())
             << "the main window did not go to the notification area after start-up";
 
-        windows_.emplace();
-        ASSERT_TRUE(windows_->process().started())
-            << "e2e_windows.exe: CreateProcess error " << windows_->process().startError();
-        ASSERT_TRUE(windows_->WaitUntilOpen()) << "the test windows did not open";
-        before_ = WindowSnapshot::Take({windows_->process().id()});
+        OpenTestWindowsOnBareDesktop(windows_, before_);
+        if (HasFatalFailure()) return;
         taskbar_.emplace(shell_.taskbar());
-        const std::optional<POINT> rest = FindBareDesktopPoint();
-        ASSERT_TRUE(rest) << "the desktop is covered by windows";
-        ASSERT_TRUE(MoveMouseTo(*rest));
         restorer_.emplace();
     }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TestWindowsOnDesktop.h"
 #include "harness/BareDesktop.h"
 #include "harness/HiddenRecord.h"
 #include "harness/HushpaneProgram.h"
@@ -37,14 +38,8 @@ class RestartableDesktopTest : public testing::Test {
         ASSERT_TRUE(shell_.WaitUntilReady()) << "tray_shell.exe did not come up";
         ASSERT_EQ(shell_.HiddenButtons(), kButtonsHiddenWhileShown);
         ASSERT_TRUE(shell_.ChevronVisible());
-        windows_.emplace();
-        ASSERT_TRUE(windows_->process().started())
-            << "e2e_windows.exe: CreateProcess error " << windows_->process().startError();
-        ASSERT_TRUE(windows_->WaitUntilOpen()) << "the test windows did not open";
-        before_ = WindowSnapshot::Take({windows_->process().id()});
-        const std::optional<POINT> rest = FindBareDesktopPoint();
-        ASSERT_TRUE(rest) << "the desktop is covered by windows";
-        ASSERT_TRUE(MoveMouseTo(*rest));
+        OpenTestWindowsOnBareDesktop(windows_, before_);
+        if (HasFatalFailure()) return;
         restorer_.emplace();
     }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TestWindowsOnDesktop.h"
 #include "harness/AnsiText.h"
 #include "harness/AppendedLines.h"
 #include "harness/BareDesktop.h"
@@ -123,14 +124,8 @@ class WithoutNotificationAreaTest : public testing::Test {
             << "CreateProcess error " << hushpane_->process().startError();
         ASSERT_TRUE(hushpane_->WaitUntilInNotificationArea())
             << "the main window did not go to the notification area after start-up";
-        windows_.emplace();
-        ASSERT_TRUE(windows_->process().started())
-            << "e2e_windows.exe: CreateProcess error " << windows_->process().startError();
-        ASSERT_TRUE(windows_->WaitUntilOpen()) << "the test windows did not open";
-        before_ = WindowSnapshot::Take({windows_->process().id()});
-        const std::optional<POINT> rest = FindBareDesktopPoint();
-        ASSERT_TRUE(rest) << "the desktop is covered by windows";
-        ASSERT_TRUE(MoveMouseTo(*rest));
+        OpenTestWindowsOnBareDesktop(windows_, before_);
+        if (HasFatalFailure()) return;
         restorer_.emplace();
     }
 

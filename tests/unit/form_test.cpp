@@ -17,6 +17,15 @@ const std::string kFolder = "C:\\Program Files\\Hushpane\\";
 const std::string kBinaryFile = kFolder + "Uenroll.dat";
 const std::string kIniFile = kFolder + "config.ini";
 
+// A Uenroll.dat with the default triggers and the volume muted while hidden.
+std::string MutingSettingsFile() {
+    std::string binary(351, '\0');
+    binary[215] = 27;
+    binary[230] = static_cast<char>(208);
+    binary[300] = 1;
+    return binary;
+}
+
 // A started form: created, bound and shown, as the window host leaves it.
 class FormTest : public ::testing::Test {
   protected:
@@ -110,10 +119,7 @@ TEST_F(FormTest, APageChangeWhoseSaveFailsIsReportedAndGoesOn) {
 }
 
 TEST_F(FormTest, APressRunsTheLoadedOptionsAgainstTheSystem) {
-    std::string binary(351, '\0');
-    binary[215] = 27;
-    binary[230] = static_cast<char>(208);
-    binary[300] = 1;  // mute
+    std::string binary = MutingSettingsFile();
     binary[325] = 1;  // auto-open
     fakes.files.AddFile(kBinaryFile, binary);
     fakes.files.AddFile(kIniFile, "[Dovavov]\r\nfile=C:\\a.txt\r\nweb=www.example.com\r\n");
@@ -143,11 +149,7 @@ HiddenRecord RecordOf(const fake::FakePlatform& fakes) {
 }
 
 TEST_F(FormTest, TheRecordNamesWhatTheClearedScreenHidesAndGoesWithTheShowPress) {
-    std::string binary(351, '\0');
-    binary[215] = 27;
-    binary[230] = static_cast<char>(208);
-    binary[300] = 1;  // mute
-    fakes.files.AddFile(kBinaryFile, binary);
+    fakes.files.AddFile(kBinaryFile, MutingSettingsFile());
     fakes.windows.Add({0x111, "Editor", true, "Notepad", kNoWindow, 42});
     fakes.mixer.volume = 30000;
     Start();
@@ -186,11 +188,7 @@ TEST_F(FormTest, APressWhoseRecordCannotBeWrittenGoesOnWithoutAWord) {
 }
 
 TEST_F(FormTest, ClosingWhileClearedBringsEverythingBackFirst) {
-    std::string binary(351, '\0');
-    binary[215] = 27;
-    binary[230] = static_cast<char>(208);
-    binary[300] = 1;  // mute
-    fakes.files.AddFile(kBinaryFile, binary);
+    fakes.files.AddFile(kBinaryFile, MutingSettingsFile());
     fakes.windows.Add({0x111, "Editor"});
     fakes.mixer.volume = 30000;
     Start();
