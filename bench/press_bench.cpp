@@ -76,6 +76,17 @@ double TimeBareLoop(const std::vector<HWND>& windows) {
     return MillisecondsSince(start);
 }
 
+// The same windows hidden and shown by this process the way the program does it, through the
+// windows' own queues, timed to the moment the last one has changed as a press is.
+double TimeBareAsyncLoop(const std::vector<HWND>& windows) {
+    const auto start = Clock::now();
+    for (HWND window : windows) ShowWindowAsync(window, SW_HIDE);
+    WaitUntilVisibilityIs(windows, false, kPassTimeout);
+    for (HWND window : windows) ShowWindowAsync(window, SW_SHOW);
+    WaitUntilVisibilityIs(windows, true, kPassTimeout);
+    return MillisecondsSince(start);
+}
+
 // Until the program has put the notification area back as well and has nothing left to do.
 void Settle(hushpane::e2e::TrayShell& shell, const std::vector<int>& hiddenAtStart) {
     hushpane::e2e::WaitUntil([&] { return shell.HiddenButtons() == hiddenAtStart; });
@@ -84,6 +95,7 @@ void Settle(hushpane::e2e::TrayShell& shell, const std::vector<int>& hiddenAtSta
 
 struct CaseResult {
     double bareMs = 0;
+    double bareAsyncMs = 0;
     double hideMs = 0;
     double showMs = 0;
     // The best round's hide and show together, which need not be the best of either.
@@ -96,12 +108,14 @@ struct CaseResult {
 CaseResult RunCase(const std::vector<HWND>& windows, hushpane::e2e::TrayShell& shell,
                    const std::vector<int>& hiddenAtStart) {
     std::vector<double> bare;
+    std::vector<double> bareAsync;
     std::vector<double> hide;
     std::vector<double> show;
     std::vector<double> press;
     CaseResult result;
     for (int round = 0; round < kRounds; ++round) {
         bare.push_back(TimeBareLoop(windows));
+        bareAsync.push_back(TimeBareAsyncLoop(windows));
         Settle(shell, hiddenAtStart);
         const PressTimes times = TimePressPair(windows);
         if (times.stuckPass != nullptr) {
@@ -118,6 +132,7 @@ CaseResult RunCase(const std::vector<HWND>& windows, hushpane::e2e::TrayShell& s
         Settle(shell, hiddenAtStart);
     }
     result.bareMs = Best(bare);
+    result.bareAsyncMs = Best(bareAsync);
     result.rounds = static_cast<int>(hide.size());
     if (result.rounds > 0) {
         result.hideMs = Best(hide);
@@ -150,8 +165,9 @@ void PrintCase(const char* name, const CaseResult& result) {
                     result.stuck.c_str(), result.rounds, result.bareMs);
         return;
     }
-    std::printf("%-34s %8.1f %8.1f %9.1f %8.1f %7.2fx\n", name, result.hideMs, result.showMs,
-                result.pressMs, result.bareMs, result.pressMs / result.bareMs);
+    std::printf("%-34s %8.1f %8.1f %9.1f %8.1f %7.2fx %9.1f %7.2fx\n", name, result.hideMs,
+                result.showMs, result.pressMs, result.bareMs, result.pressMs / result.bareMs,
+                result.bareAsyncMs, result.pressMs / result.bareAsyncMs);
 }
 
 int Fail(const char* what) {
@@ -201,8 +217,11 @@ int main() {
         "bare: this process, ShowWindow(SW_HIDE) then ShowWindow(SW_SHOW) on the same "
         "%d windows\n",
         kWindows);
-    std::printf("%-34s %8s %8s %9s %8s %8s\n", "case", "hide ms", "show ms", "press ms", "bare ms",
-                "ratio");
+    std::printf(
+        "bare async: this process, ShowWindowAsync on the same windows, each pass until the last "
+        "has changed\n");
+    std::printf("%-34s %8s %8s %9s %8s %8s %9s %8s\n", "case", "hide ms", "show ms", "press ms",
+                "bare ms", "ratio", "async ms", "ratio");
     PrintCase("(a) 100 windows", alone);
     PrintCase("(b) 100 windows + 1 hung window", withHung);
     if (alone.rounds == kRounds && withHung.rounds == kRounds) {

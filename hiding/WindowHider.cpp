@@ -30,8 +30,11 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating) {
     // The record names every window before any goes, so a run that ends in between leaves
     // nothing hidden that the next run cannot find.
     recordBeforeHiding_();
-    for (std::size_t i = firstListed; i < state_.HiddenWindows.size(); ++i) {
-        windows_.ShowWindow(WindowHandleFromText(state_.HiddenWindows[i]), ShowCommand::Hide);
+    // Bottom of the stack first: hiding the active window makes the system activate the next,
+    // so going from the top down would move the activation through every window in turn
+    // (under Wine that tripled the time a hide press took). The list keeps the system's order.
+    for (std::size_t i = state_.HiddenWindows.size(); i > firstListed; --i) {
+        windows_.ShowWindow(WindowHandleFromText(state_.HiddenWindows[i - 1]), ShowCommand::Hide);
     }
 }
 

@@ -114,8 +114,9 @@ TEST_F(WindowHiderTest, ListsEveryWindowBeforeTheFirstGoesAndWaitsForNone) {
     hung.hung = true;
     fakes.windows.Add({0x13, "Third"});
     hider.SetWindowsHidden(true, false);
+    // From the bottom of the stack up, so the activation moves once, not through every window.
     EXPECT_EQ(fakes.log.calls,
-              (std::vector<std::string>{"record", "hide 17", "hide 18", "hide 19"}));
+              (std::vector<std::string>{"record", "hide 19", "hide 18", "hide 17"}));
     // The hung window goes when its program runs again; it is listed now, so the show press
     // asks for it back like the others.
     EXPECT_EQ(Hidden(), (std::vector<std::string>{"17", "18", "19"}));
