@@ -17,4 +17,12 @@ WindowHandle WindowHandleFromText(const std::string& text) {
     return static_cast<WindowHandle>(static_cast<std::intptr_t>(static_cast<std::int32_t>(value)));
 }
 
+std::optional<std::int32_t> TrayCommandFromText(const std::string& text) {
+    std::int32_t command = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, command);
+    if (error != std::errc() || stop != end || text.empty()) return std::nullopt;
+    return command;
+}
+
 }  // namespace hushpane

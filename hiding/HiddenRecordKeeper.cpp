@@ -1,6 +1,5 @@
 #include "hiding/HiddenRecordKeeper.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -20,23 +19,16 @@ HiddenRecord HiddenRecordKeeper::Current() {
     HiddenRecord record;
     record.runProcessId = kernel_.CurrentProcessId();
     record.runStartTime = kernel_.ProcessStartTime(record.runProcessId).value_or(0);
-    for (const std::string& entry : state_.HiddenWindows) {
-        const WindowHandle window = WindowHandleFromText(entry);
+    const auto addWindow = [&](WindowHandle window) {
         record.windows.push_back(
             {window, windows_.GetWindowProcessId(window), windows_.GetWindowClassName(window)});
-    }
-    if (state_.TrayChevronHidden) {
-        const WindowHandle chevron = state_.TrayChevronWnd;
-        record.windows.push_back(
-            {chevron, windows_.GetWindowProcessId(chevron), windows_.GetWindowClassName(chevron)});
-    }
+    };
+    for (const std::string& entry : state_.HiddenWindows) addWindow(WindowHandleFromText(entry));
+    if (state_.TrayChevronHidden) addWindow(state_.TrayChevronWnd);
     record.shellProcessId = windows_.GetWindowProcessId(state_.TrayToolbarWnd);
     for (const std::string& entry : state_.HiddenTrayButtons) {
-        std::int32_t command = 0;
-        const auto [stop, error] =
-            std::from_chars(entry.data(), entry.data() + entry.size(), command);
-        if (error == std::errc() && stop == entry.data() + entry.size()) {
-            record.buttons.push_back(command);
+        if (const std::optional<std::int32_t> command = TrayCommandFromText(entry)) {
+            record.buttons.push_back(*command);
         }
     }
     record.savedVolume = muter_.SavedVolume();
@@ -49,11 +41,8 @@ void HiddenRecordKeeper::ReplayLeftover(WindowHider& windowHider, TrayHider& tra
     if (!text) return;
     const std::optional<HiddenRecord> record = ParseHiddenRecord(*text);
     if (record) {
-        const std::optional<std::uint64_t> started = kernel_.ProcessStartTime(record->runProcessId);
         // Another logon of the same user may run us too; what it hid is its own to bring back.
-        if (started == record->runStartTime && record->runProcessId != kernel_.CurrentProcessId()) {
-            return;
-        }
+        if (kernel_.ProcessStartTime(record->runProcessId) == record->runStartTime) return;
         windowHider.ShowLeftoverWindows(record->windows);
         trayHider.ShowLeftoverButtons(record->shellProcessId, record->buttons);
         if (record->savedVolume != 0) muter.RestoreVolume(record->savedVolume);

@@ -1,10 +1,10 @@
 #include "hiding/TrayHider.h"
 
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "hiding/HandleText.h"
 #include "hiding/SparedTrayTexts.h"
 #include "hiding/ToolbarMessages.h"
 #include "hiding/TrayButtonText.h"
@@ -118,13 +118,11 @@ void TrayHider::FindChevron() {
 void TrayHider::ShowTrayButtons() {
     ShellMessenger shell(windows_);
     for (const std::string& entry : state_.HiddenTrayButtons) {
-        std::int32_t command = 0;
-        const char* end = entry.data() + entry.size();
-        const auto [stop, error] = std::from_chars(entry.data(), end, command);
         // Only our own texts are listed, so one that is no identifier cannot occur; passing it
         // over keeps a stray entry from showing button 0.
-        if (error != std::errc() || stop != end) continue;
-        shell.Tell(state_.TrayToolbarWnd, tb::kHideButton, CommandParameter(command), tb::kShow);
+        const std::optional<std::int32_t> command = TrayCommandFromText(entry);
+        if (!command) continue;
+        shell.Tell(state_.TrayToolbarWnd, tb::kHideButton, CommandParameter(*command), tb::kShow);
     }
     if (state_.TrayChevronWnd != kNoWindow) {
         windows_.ShowWindow(state_.TrayChevronWnd, ShowCommand::Show);

@@ -51,10 +51,8 @@ class FakeMessageBoxes : public MessageBoxes {
     std::vector<Box> shown;
     // Runs while the box is open, as the box's own message loop would.
     std::function<void()> whileOpen;
-    // Whether one of our boxes is in front: true while whileOpen runs, unless a test says the
-    // user went to another window.
+    // Whether one of our boxes is in front: true while whileOpen runs.
     bool inFront = false;
-    bool frontWhileOpen = true;
 
     void ShowMessage(const std::string& text, const std::string& caption) override {
         Show({text, caption, false});
@@ -69,7 +67,7 @@ class FakeMessageBoxes : public MessageBoxes {
         log_.Add("box " + box.text);
         shown.push_back(std::move(box));
         const bool wasInFront = inFront;
-        inFront = frontWhileOpen;
+        inFront = true;
         if (whileOpen) whileOpen();
         inFront = wasInFront;
     }

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "hooklib/UniqueHandle.h"
+
 namespace hushpane::win32 {
 namespace {
 
@@ -26,26 +28,15 @@ std::wstring BaseFolder() {
     return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring();
 }
 
-class FileHandle {
-  public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() {
-        if (valid()) CloseHandle(handle_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-
-  private:
-    HANDLE handle_;
-};
+// CreateFileW's handle, or none when it failed: it reports that as INVALID_HANDLE_VALUE.
+hooklib::UniqueKernelHandle Owned(HANDLE file) {
+    return hooklib::UniqueKernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
 
 bool WriteWhole(const std::wstring& path, const std::string& contents) {
-    const FileHandle file(
-        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    if (!file.valid()) return false;
+    const hooklib::UniqueKernelHandle file =
+        Owned(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    if (!file) return false;
     DWORD written = 0;
     return WriteFile(file.get(), contents.data(), static_cast<DWORD>(contents.size()), &written,
                      nullptr) &&
@@ -66,10 +57,10 @@ const std::wstring& Win32HiddenRecordFile::Path() {
 }
 
 std::optional<std::string> Win32HiddenRecordFile::Read() {
-    const FileHandle file(CreateFileW(Path().c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, 0, nullptr));
-    if (!file.valid()) {
+    const hooklib::UniqueKernelHandle file = Owned(CreateFileW(
+        Path().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::nullopt;
         return std::string();  // there, but not ours to read: never trusted

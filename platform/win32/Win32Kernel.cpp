@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "hooklib/UniqueHandle.h"
 #include "platform/win32/Utf.h"
 
 namespace hushpane::win32 {
@@ -43,18 +44,21 @@ std::uint32_t Win32Kernel::CurrentProcessId() {
 
 std::optional<std::uint64_t> Win32Kernel::ProcessStartTime(std::uint32_t processId) {
     // The limited right is enough from Vista on; XP knows only the full query right.
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, processId);
-    if (!process) process = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, processId);
+    hooklib::UniqueKernelHandle process(
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, processId));
+    if (!process) {
+        process.reset(OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, processId));
+    }
     if (!process) return std::nullopt;
     FILETIME created{};
     FILETIME exited{};
     FILETIME kernelTime{};
     FILETIME userTime{};
     // A process that has ended lives on while anyone holds a handle to it: that is no run.
-    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT &&
-                         GetProcessTimes(process, &created, &exited, &kernelTime, &userTime);
-    CloseHandle(process);
-    if (!running) return std::nullopt;
+    if (WaitForSingleObject(process.get(), 0) != WAIT_TIMEOUT ||
+        !GetProcessTimes(process.get(), &created, &exited, &kernelTime, &userTime)) {
+        return std::nullopt;
+    }
     return (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hiding/ToggleController.h"
@@ -12,6 +14,7 @@ namespace {
 class RecordingActions : public ToggleActions {
   public:
     std::vector<std::string> calls;
+    // Runs inside the next HideTrayButtons only, as a box that pass opens would.
     std::function<void()> duringHideTrayButtons;
 
     void SetWindowsHidden(bool hide) override {
@@ -20,17 +23,24 @@ class RecordingActions : public ToggleActions {
     void ToggleMute() override { calls.push_back("ToggleMute"); }
     void HideTrayButtons() override {
         calls.push_back("HideTrayButtons");
-        if (duringHideTrayButtons) duringHideTrayButtons();
+        // Taken out first: it may hand the controller a press that runs this pass again.
+        const std::function<void()> during = std::exchange(duringHideTrayButtons, nullptr);
+        if (during) during();
     }
     void ShowTrayButtons() override { calls.push_back("ShowTrayButtons"); }
     void OpenAfterHide() override { calls.push_back("OpenAfterHide"); }
     void PutSavedVolumeBack() override { calls.push_back("PutSavedVolumeBack"); }
 };
 
-// Our message boxes, none open unless a test opens one.
-struct NoBoxes {
+// A controller running recording actions, with none of our message boxes in front unless a
+// test puts one there. The settings are read afresh at every message, so a test sets them
+// before its first.
+struct Toggle {
+    Settings settings;
+    RecordingActions actions;
     fake::CallLog log;
     fake::FakeMessageBoxes boxes{log};
+    ToggleController controller{settings, actions, boxes};
 };
 
 QueuedMessage Notify(std::uintptr_t wParam, std::intptr_t lParam,
@@ -66,16 +76,13 @@ TEST(ToggleControllerTest, AcceptsExactlyTheHotkeyPairOrTheMouseCode) {
     };
     for (const AcceptanceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings settings;
-        settings.HotkeyModifier = c.modifier;
-        settings.HotkeyKey = c.key;
-        settings.MouseCode = c.mouse;
-        RecordingActions actions;
-        NoBoxes none;
-        ToggleController controller(settings, actions, none.boxes);
-        controller.HandleQueuedMessage(c.message);
-        EXPECT_EQ(!actions.calls.empty(), c.isPress);
-        EXPECT_EQ(controller.NextToggleHides(), !c.isPress);
+        Toggle t;
+        t.settings.HotkeyModifier = c.modifier;
+        t.settings.HotkeyKey = c.key;
+        t.settings.MouseCode = c.mouse;
+        t.controller.HandleQueuedMessage(c.message);
+        EXPECT_EQ(!t.actions.calls.empty(), c.isPress);
+        EXPECT_EQ(t.controller.NextToggleHides(), !c.isPress);
     }
 }
 
@@ -112,74 +119,58 @@ TEST(ToggleControllerTest, RunsTheActionsOfHideAndShowPressesInOrder) {
     };
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings settings;
-        settings.MuteWhileHidden = c.mute;
-        settings.AutoOpen = c.autoOpen;
-        RecordingActions actions;
-        NoBoxes none;
-        ToggleController controller(settings, actions, none.boxes);
+        Toggle t;
+        t.settings.MuteWhileHidden = c.mute;
+        t.settings.AutoOpen = c.autoOpen;
 
-        controller.HandleQueuedMessage(Notify(0, 27));
-        EXPECT_EQ(actions.calls, c.hide);
-        EXPECT_FALSE(controller.NextToggleHides());
+        t.controller.HandleQueuedMessage(Notify(0, 27));
+        EXPECT_EQ(t.actions.calls, c.hide);
+        EXPECT_FALSE(t.controller.NextToggleHides());
 
-        actions.calls.clear();
-        controller.HandleQueuedMessage(Notify(208, 0));
-        EXPECT_EQ(actions.calls, c.show);
-        EXPECT_TRUE(controller.NextToggleHides());
+        t.actions.calls.clear();
+        t.controller.HandleQueuedMessage(Notify(208, 0));
+        EXPECT_EQ(t.actions.calls, c.show);
+        EXPECT_TRUE(t.controller.NextToggleHides());
     }
 }
 
 TEST(ToggleControllerTest, ReadsTheSettingsAfreshAtEveryPress) {
-    Settings settings;
-    RecordingActions actions;
-    NoBoxes none;
-    ToggleController controller(settings, actions, none.boxes);
+    Toggle t;
 
-    controller.HandleQueuedMessage(Notify(0, 27));  // hide, mute off
-    settings.MuteWhileHidden = 1;
-    settings.HotkeyModifier = ModCtrlAlt;
-    settings.HotkeyKey = 0x5A;
-    actions.calls.clear();
-    controller.HandleQueuedMessage(Notify(0, 27));  // Esc no longer counts
-    EXPECT_TRUE(actions.calls.empty());
-    controller.HandleQueuedMessage(Notify(3, 0x5A));
-    EXPECT_EQ(actions.calls, (std::vector<std::string>{"SetWindowsHidden(false)", "ToggleMute",
-                                                       "ShowTrayButtons"}));
-    controller.HandleQueuedMessage(Notify(3, 0x5A));
-    EXPECT_FALSE(controller.NextToggleHides());  // the third press hides again
+    t.controller.HandleQueuedMessage(Notify(0, 27));  // hide, mute off
+    t.settings.MuteWhileHidden = 1;
+    t.settings.HotkeyModifier = ModCtrlAlt;
+    t.settings.HotkeyKey = 0x5A;
+    t.actions.calls.clear();
+    t.controller.HandleQueuedMessage(Notify(0, 27));  // Esc no longer counts
+    EXPECT_TRUE(t.actions.calls.empty());
+    t.controller.HandleQueuedMessage(Notify(3, 0x5A));
+    EXPECT_EQ(t.actions.calls, (std::vector<std::string>{"SetWindowsHidden(false)", "ToggleMute",
+                                                         "ShowTrayButtons"}));
+    t.controller.HandleQueuedMessage(Notify(3, 0x5A));
+    EXPECT_FALSE(t.controller.NextToggleHides());  // the third press hides again
 }
 
 TEST(ToggleControllerTest, HoldsANotificationThatArrivesWhileAPressShowsAMessageBox) {
-    Settings settings;
-    RecordingActions actions;
-    NoBoxes none;
-    ToggleController controller(settings, actions, none.boxes);
+    Toggle t;
     // The box's loop hands us the next press while the first is still running.
-    actions.duringHideTrayButtons = [&] {
-        actions.duringHideTrayButtons = nullptr;
-        controller.HandleQueuedMessage(Notify(0, 27));
-        EXPECT_TRUE(controller.NextToggleHides());  // the first press has not flipped yet
+    t.actions.duringHideTrayButtons = [&] {
+        t.controller.HandleQueuedMessage(Notify(0, 27));
+        EXPECT_TRUE(t.controller.NextToggleHides());  // the first press has not flipped yet
     };
-    controller.HandleQueuedMessage(Notify(0, 27));
-    EXPECT_EQ(actions.calls,
+    t.controller.HandleQueuedMessage(Notify(0, 27));
+    EXPECT_EQ(t.actions.calls,
               (std::vector<std::string>{"SetWindowsHidden(true)", "HideTrayButtons",
                                         "SetWindowsHidden(false)", "ShowTrayButtons"}));
-    EXPECT_TRUE(controller.NextToggleHides());
+    EXPECT_TRUE(t.controller.NextToggleHides());
 }
 
 TEST(ToggleControllerTest, DropsAHeldMessageThatIsNoPress) {
-    Settings settings;
-    RecordingActions actions;
-    NoBoxes none;
-    ToggleController controller(settings, actions, none.boxes);
-    actions.duringHideTrayButtons = [&] {
-        actions.duringHideTrayButtons = nullptr;
-        controller.HandleQueuedMessage(Notify(2, 27));
-    };
-    controller.HandleQueuedMessage(Notify(0, 27));
-    EXPECT_EQ(actions.calls.size(), 2u);
-    EXPECT_FALSE(controller.NextToggleHides());
+    Toggle t;
+    t.actions.duringHideTrayButtons = [&] { t.controller.HandleQueuedMessage(Notify(2, 27)); };
+    t.controller.HandleQueuedMessage(Notify(0, 27));
+    EXPECT_EQ(t.actions.calls.size(), 2u);
+    EXPECT_FALSE(t.controller.NextToggleHides());
 }
 
 struct BoxKeyCase {
@@ -202,51 +193,40 @@ TEST(ToggleControllerTest, AKeyThatAnswersOneOfOurBoxesInFrontIsNoPress) {
     };
     for (const BoxKeyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings settings;
-        settings.HotkeyModifier = c.modifier;
-        settings.HotkeyKey = c.key;
-        RecordingActions actions;
-        NoBoxes boxes;
-        boxes.boxes.inFront = c.boxInFront;
-        ToggleController controller(settings, actions, boxes.boxes);
-        controller.HandleQueuedMessage(Notify(static_cast<std::uintptr_t>(c.modifier), c.key));
-        EXPECT_EQ(controller.NextToggleHides(), !c.toggles);
+        Toggle t;
+        t.settings.HotkeyModifier = c.modifier;
+        t.settings.HotkeyKey = c.key;
+        t.boxes.inFront = c.boxInFront;
+        t.controller.HandleQueuedMessage(Notify(static_cast<std::uintptr_t>(c.modifier), c.key));
+        EXPECT_EQ(t.controller.NextToggleHides(), !c.toggles);
     }
 }
 
 TEST(ToggleControllerTest, TheEscThatClosesABoxOfTheHidingPressLeavesTheScreenCleared) {
-    Settings settings;
-    RecordingActions actions;
-    NoBoxes boxes;
-    ToggleController controller(settings, actions, boxes.boxes);
-    bool boxShown = false;
-    actions.duringHideTrayButtons = [&] {
-        if (boxShown) return;
-        boxShown = true;
-        boxes.boxes.inFront = true;
-        controller.HandleQueuedMessage(Notify(0, 27));
-        boxes.boxes.inFront = false;
+    Toggle t;
+    t.actions.duringHideTrayButtons = [&] {
+        t.boxes.inFront = true;
+        t.controller.HandleQueuedMessage(Notify(0, 27));
+        t.boxes.inFront = false;
     };
-    controller.HandleQueuedMessage(Notify(0, 27));
-    EXPECT_EQ(actions.calls,
+    t.controller.HandleQueuedMessage(Notify(0, 27));
+    EXPECT_EQ(t.actions.calls,
               (std::vector<std::string>{"SetWindowsHidden(true)", "HideTrayButtons"}));
-    EXPECT_FALSE(controller.NextToggleHides());
+    EXPECT_FALSE(t.controller.NextToggleHides());
 }
 
 TEST(ToggleControllerTest, ClosingWhileClearedShowsEverythingAndPutsTheVolumeBack) {
-    Settings settings;
-    RecordingActions actions;
-    NoBoxes none;
-    ToggleController controller(settings, actions, none.boxes);
-    controller.ShowBeforeClose();
-    EXPECT_TRUE(actions.calls.empty()) << "nothing is hidden yet";
+    Toggle t;
+    t.controller.ShowBeforeClose();
+    EXPECT_TRUE(t.actions.calls.empty()) << "nothing is hidden yet";
 
-    controller.HandleQueuedMessage(Notify(0, 27));
-    actions.calls.clear();
-    controller.ShowBeforeClose();
-    EXPECT_EQ(actions.calls, (std::vector<std::string>{"SetWindowsHidden(false)",
-                                                       "PutSavedVolumeBack", "ShowTrayButtons"}));
-    EXPECT_TRUE(controller.NextToggleHides()) << "a close that fails leaves the next press hiding";
+    t.controller.HandleQueuedMessage(Notify(0, 27));
+    t.actions.calls.clear();
+    t.controller.ShowBeforeClose();
+    EXPECT_EQ(t.actions.calls, (std::vector<std::string>{"SetWindowsHidden(false)",
+                                                         "PutSavedVolumeBack", "ShowTrayButtons"}));
+    EXPECT_TRUE(t.controller.NextToggleHides())
+        << "a close that fails leaves the next press hiding";
 }
 
 }  // namespace
