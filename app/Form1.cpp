@@ -11,13 +11,13 @@ TForm1::TForm1(Platform& platform)
     : platform_(platform),
       store_(platform.files, SettingsStore::FolderOf(platform.kernel.ExecutablePath())),
       startupShortcut_(platform.registry, platform.shortcutWriter, platform.kernel),
-      options_(focus_, settings_,
-               {platform.boxes, platform.dialogs, platform.files, platform.codePage},
-               {[this](bool checked) { return startupShortcut_.Update(checked); },
-                [this] { store_.SaveOptionSettings(settings_, options_.Edit1, options_.Edit2); },
-                [this] { return Handle; }}),
+      options_(
+          focus_, settings_, {platform.boxes, platform.dialogs, platform.files, platform.codePage},
+          {[this](bool checked) { return startupShortcut_.Update(checked); },
+           [this] { return store_.SaveOptionSettings(settings_, options_.Edit1, options_.Edit2); },
+           [this] { return Handle; }}),
       hotkey_(focus_, settings_, platform.keys, platform.codePage,
-              [this] { store_.SaveHotkeySettings(settings_); }),
+              [this] { return store_.SaveHotkeySettings(settings_); }),
       windowHider_(platform.windows, hiding_, [this] { record_.Save(); }),
       trayHider_(platform.windows, platform.processes, platform.codePage, platform.boxes, hiding_,
                  texts::kApplicationTitle, [this] { record_.Save(); }),
@@ -28,8 +28,8 @@ TForm1::TForm1(Platform& platform)
       toggle_(settings_, *this, platform.boxes) {
     // Leaving a page saves it; a file that cannot be written is reported and the page change
     // goes on.
-    options_.TabSheet2.OnHide = [this] { ShowingErrors([this] { options_.TabSheet2Hide(); }); };
-    hotkey_.TabSheet5.OnHide = [this] { ShowingErrors([this] { hotkey_.TabSheet5Hide(); }); };
+    options_.TabSheet2.OnHide = [this] { ShowingError(options_.TabSheet2Hide()); };
+    hotkey_.TabSheet5.OnHide = [this] { ShowingError(hotkey_.TabSheet5Hide()); };
     PageControl1.AddPage(options_.TabSheet2);
     PageControl1.AddPage(hotkey_.TabSheet5);
     PageControl1.AddPage(TabSheet3);
@@ -50,7 +50,7 @@ std::optional<int> TForm1::FormCreate() {
     // The presses the library reports wait in the queue until the loop runs, so what an
     // earlier run left hidden is back before the first of them is looked at.
     record_.ReplayLeftover(windowHider_, trayHider_, muter_);
-    ShowingErrors([this] { LoadSettings(); });
+    ShowingError(LoadSettings());
     return std::nullopt;
 }
 
@@ -63,23 +63,21 @@ bool TForm1::FormClose() {
     // Once we are gone nothing could bring back what the cleared screen took away.
     toggle_.ShowBeforeClose();
     hookBinding_.Unbind();
-    if (ShowingErrors([this] { SavePageShowing(); })) return true;
+    if (!ShowingError(SavePageShowing())) return true;
     // The save failed and the close goes no further; without the library the program would
     // sit there deaf, so it listens again. If even that fails there is no point staying.
     return hookBinding_.Bind(Handle) != HookBinding::Result::Bound;
 }
 
 void TForm1::FormEndSession() {
-    try {
-        SavePageShowing();
-    } catch (const FrameworkError&) {
-        // The session ends either way; an error box would only hold up the logoff.
-    }
+    // The session ends either way; an error box would only hold up the logoff.
+    static_cast<void>(SavePageShowing());
 }
 
-void TForm1::SavePageShowing() {
-    if (PageControl1.IsShowing(options_.TabSheet2)) options_.TabSheet2Hide();
-    if (PageControl1.IsShowing(hotkey_.TabSheet5)) hotkey_.TabSheet5Hide();
+FrameworkOutcome TForm1::SavePageShowing() {
+    if (PageControl1.IsShowing(options_.TabSheet2)) return options_.TabSheet2Hide();
+    if (PageControl1.IsShowing(hotkey_.TabSheet5)) return hotkey_.TabSheet5Hide();
+    return std::nullopt;
 }
 
 void TForm1::ApplicationEvents1Message(const QueuedMessage& Msg, bool& /*Handled*/) {
@@ -117,18 +115,14 @@ void TForm1::FindTrayWindows() {
     trayHider_.FindTrayWindows();
 }
 
-void TForm1::LoadSettings() {
-    store_.LoadSettings(settings_, options_.Edit1, options_.Edit2);
+FrameworkOutcome TForm1::LoadSettings() {
+    return store_.LoadSettings(settings_, options_.Edit1, options_.Edit2);
 }
 
-bool TForm1::ShowingErrors(const std::function<void()>& handler) {
-    try {
-        handler();
-        return true;
-    } catch (const FrameworkError& error) {
-        platform_.boxes.ShowError(ErrorBoxText(error.what()), texts::kApplicationTitle);
-        return false;
-    }
+bool TForm1::ShowingError(const FrameworkOutcome& outcome) {
+    if (!outcome) return false;
+    platform_.boxes.ShowError(ErrorBoxText(outcome->message), texts::kApplicationTitle);
+    return true;
 }
 
 }  // namespace hushpane

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "hiding/AutoOpener.h"
@@ -53,7 +52,7 @@ class TForm1 : public ToggleActions {
     void PutSavedVolumeBack() override;
 
     void FindTrayWindows();
-    void LoadSettings();
+    [[nodiscard]] FrameworkOutcome LoadSettings();
 
     // The window as its designer laid it out, with the models of its controls.
     controls::WindowLayout Layout();
@@ -66,10 +65,10 @@ class TForm1 : public ToggleActions {
     controls::PageControl& pages() { return PageControl1; }
 
   private:
-    // Runs a handler the way the framework runs an event handler: a settings file error ends
-    // the handler and is shown in the error box, and the program goes on. False on an error.
-    bool ShowingErrors(const std::function<void()>& handler);
-    void SavePageShowing();
+    // Shows a settings file error in the error box, as the framework shows an error that ends
+    // an event handler; the program goes on. True when there was one.
+    bool ShowingError(const FrameworkOutcome& outcome);
+    [[nodiscard]] FrameworkOutcome SavePageShowing();
 
     Platform& platform_;
     Settings settings_;

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 namespace hushpane {
 
 // An error of the file and INI classes ("Cannot open file %s", "Unable to write to %s"). It
 // abandons the operation; the handler boundary shows it in the error box and goes on.
-class FrameworkError : public std::runtime_error {
-  public:
-    explicit FrameworkError(const std::string& message) : std::runtime_error(message) {}
+struct FrameworkError {
+    std::string message;
 };
+
+// What an operation that can fail that way gives back: nothing when it went through.
+using FrameworkOutcome = std::optional<FrameworkError>;
 
 }  // namespace hushpane

@@ -41,7 +41,7 @@ std::string ShownFormOfKey(std::uint32_t key) {
 }
 
 HotkeyPage::HotkeyPage(controls::FocusScope& scope, Settings& settings, KeyState& keys,
-                       CodePage& codePage, std::function<void()> saveHotkeySettings)
+                       CodePage& codePage, std::function<FrameworkOutcome()> saveHotkeySettings)
     : RadioButton8(scope, keyboardChoice, true, true),
       RadioButton9(scope, keyboardChoice),
       Edit4(scope, false),
@@ -68,8 +68,8 @@ void HotkeyPage::TabSheet5Show() {
     RadioButton8.SetChecked(true);
 }
 
-void HotkeyPage::TabSheet5Hide() {
-    saveHotkeySettings_();
+FrameworkOutcome HotkeyPage::TabSheet5Hide() {
+    return saveHotkeySettings_();
 }
 
 void HotkeyPage::RadioButton8Click() {

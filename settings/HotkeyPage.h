@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/CodePage.h"
+#include "platform/FrameworkError.h"
 #include "platform/KeyState.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/PageControl.h"
@@ -17,7 +18,7 @@ namespace hushpane {
 class HotkeyPage {
   public:
     HotkeyPage(controls::FocusScope& scope, Settings& settings, KeyState& keys, CodePage& codePage,
-               std::function<void()> saveHotkeySettings);
+               std::function<FrameworkOutcome()> saveHotkeySettings);
 
     controls::TabSheet TabSheet5;
     controls::RadioGroup keyboardChoice;
@@ -28,8 +29,8 @@ class HotkeyPage {
     controls::RadioButton RadioButton10;  // the middle button, fixed
 
     void TabSheet5Show();
-    // Throws FrameworkError when the hotkey cannot be saved.
-    void TabSheet5Hide();
+    // Fails when the hotkey cannot be saved.
+    [[nodiscard]] FrameworkOutcome TabSheet5Hide();
     void RadioButton8Click();
     void RadioButton9Click();
     void Edit4KeyDown(std::uint16_t key);
@@ -38,7 +39,7 @@ class HotkeyPage {
   private:
     Settings& settings_;
     KeyState& keys_;
-    std::function<void()> saveHotkeySettings_;
+    std::function<FrameworkOutcome()> saveHotkeySettings_;
     std::string noKeyText_;
 };
 

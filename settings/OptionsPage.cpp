@@ -53,13 +53,13 @@ void OptionsPage::TabSheet2Show() {
     }
 }
 
-void OptionsPage::TabSheet2Hide() {
+FrameworkOutcome OptionsPage::TabSheet2Hide() {
     if (RadioButton6.Checked())
         settings_.AutoOpenKind = Edit1.Text().empty() ? kOpenNothing : kOpenFile;
     if (RadioButton7.Checked()) {
         settings_.AutoOpenKind = Edit2.Text().empty() ? kOpenNothing : kOpenWebPage;
     }
-    hooks_.saveOptionSettings();
+    return hooks_.saveOptionSettings();
 }
 
 void OptionsPage::CheckBox11Click() {

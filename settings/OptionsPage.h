@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "platform/FrameworkError.h"
 #include "platform/MessageBoxes.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
@@ -29,7 +30,7 @@ class OptionsPage {
     // AutoStart), the save of the options, and the window that owns the dialog.
     struct Hooks {
         std::function<std::uint8_t(bool checked)> updateStartupShortcut;
-        std::function<void()> saveOptionSettings;
+        std::function<FrameworkOutcome()> saveOptionSettings;
         std::function<WindowHandle()> ownerWindow;
     };
 
@@ -48,8 +49,8 @@ class OptionsPage {
     controls::Edit Edit2;
 
     void TabSheet2Show();
-    // Throws FrameworkError when the options cannot be saved.
-    void TabSheet2Hide();
+    // Fails when the options cannot be saved.
+    [[nodiscard]] FrameworkOutcome TabSheet2Hide();
     void CheckBox11Click();
     void CheckBox10Click();
     void CheckBox6Click();

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/FrameworkError.h"
 #include "settings/FieldBytes.h"
 #include "settings/SettingsFileLayout.h"
 
@@ -26,52 +25,64 @@ std::string SettingsStore::FolderOf(const std::string& executablePath) {
     return executablePath.substr(0, lastSeparator + 1);
 }
 
-void SettingsStore::LoadSettings(Settings& settings, TextBox& Edit1, TextBox& Edit2) {
-    if (const auto stream = OpenBinaryFileIfPresent()) {
-        for (const auto& field : settings_file::kHotkeyFields) {
-            ReadFieldBytes(*stream, field.position, settings.*field.member);
-        }
-        for (const auto& field : settings_file::kOptionFields) {
-            ReadFieldBytes(*stream, field.position, settings.*field.member);
+FrameworkOutcome SettingsStore::LoadSettings(Settings& settings, TextBox& Edit1, TextBox& Edit2) {
+    {  // closed before config.ini is touched
+        const auto [stream, error] = OpenBinaryFileIfPresent();
+        if (error) return error;
+        if (stream) {
+            for (const auto& field : settings_file::kHotkeyFields) {
+                ReadFieldBytes(*stream, field.position, settings.*field.member);
+            }
+            for (const auto& field : settings_file::kOptionFields) {
+                ReadFieldBytes(*stream, field.position, settings.*field.member);
+            }
         }
     }
     Edit1.SetText(ReadIniValue(settings_file::kFileKey));
     Edit2.SetText(ReadIniValue(settings_file::kWebKey));
+    return std::nullopt;
 }
 
-void SettingsStore::SaveOptionSettings(const Settings& settings, const TextBox& Edit1,
-                                       const TextBox& Edit2) {
-    if (const auto stream = OpenBinaryFileIfPresent()) {
-        // Writing the options past the end of a short file would fill the hotkey fields with
-        // zeros: a key code 0 and a mouse code 0 that every plain key matches. They get the
-        // values in force instead, which for a file that never held them are the defaults.
-        if (EndsBefore(*stream, settings_file::kHotkeyFieldsEnd)) {
-            for (const auto& field : settings_file::kHotkeyFields) {
+FrameworkOutcome SettingsStore::SaveOptionSettings(const Settings& settings, const TextBox& Edit1,
+                                                   const TextBox& Edit2) {
+    {  // closed before config.ini is touched
+        const auto [stream, error] = OpenBinaryFileIfPresent();
+        if (error) return error;
+        if (stream) {
+            // Writing the options past the end of a short file would fill the hotkey fields with
+            // zeros: a key code 0 and a mouse code 0 that every plain key matches. They get the
+            // values in force instead, which for a file that never held them are the defaults.
+            if (EndsBefore(*stream, settings_file::kHotkeyFieldsEnd)) {
+                for (const auto& field : settings_file::kHotkeyFields) {
+                    WriteFieldBytes(*stream, field.position, settings.*field.member);
+                }
+            }
+            for (const auto& field : settings_file::kOptionFields) {
                 WriteFieldBytes(*stream, field.position, settings.*field.member);
             }
         }
-        for (const auto& field : settings_file::kOptionFields) {
-            WriteFieldBytes(*stream, field.position, settings.*field.member);
-        }
     }
-    WriteIniValue(settings_file::kFileKey, Edit1.Text());
-    WriteIniValue(settings_file::kWebKey, Edit2.Text());
+    if (auto failed = WriteIniValue(settings_file::kFileKey, Edit1.Text())) return failed;
+    return WriteIniValue(settings_file::kWebKey, Edit2.Text());
 }
 
-void SettingsStore::SaveHotkeySettings(const Settings& settings) {
-    if (const auto stream = OpenBinaryFileIfPresent()) {
+FrameworkOutcome SettingsStore::SaveHotkeySettings(const Settings& settings) {
+    const auto [stream, error] = OpenBinaryFileIfPresent();
+    if (error) return error;
+    if (stream) {
         for (const auto& field : settings_file::kHotkeyFields) {
             WriteFieldBytes(*stream, field.position, settings.*field.member);
         }
     }
+    return std::nullopt;
 }
 
-std::unique_ptr<FileStream> SettingsStore::OpenBinaryFileIfPresent() {
+SettingsStore::OpenedFile SettingsStore::OpenBinaryFileIfPresent() {
     // A folder named like the file counts as no file, so it is neither read nor reported.
-    if (!files_.FileExists(binaryPath_)) return nullptr;
+    if (!files_.FileExists(binaryPath_)) return {};
     auto stream = files_.OpenExisting(binaryPath_);
-    if (!stream) throw FrameworkError(kCannotOpenFile + binaryPath_);
-    return stream;
+    if (!stream) return {nullptr, FrameworkError{kCannotOpenFile + binaryPath_}};
+    return {std::move(stream), std::nullopt};
 }
 
 std::string SettingsStore::ReadIniValue(const char* key) {
@@ -79,10 +90,11 @@ std::string SettingsStore::ReadIniValue(const char* key) {
                                 settings_file::kIniValueBufferSize);
 }
 
-void SettingsStore::WriteIniValue(const char* key, const std::string& value) {
+FrameworkOutcome SettingsStore::WriteIniValue(const char* key, const std::string& value) {
     if (!files_.WriteIniString(iniPath_, settings_file::kIniSection, key, value)) {
-        throw FrameworkError(kUnableToWriteTo + iniPath_);
+        return FrameworkError{kUnableToWriteTo + iniPath_};
     }
+    return std::nullopt;
 }
 
 }  // namespace hushpane

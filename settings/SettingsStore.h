@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Files.h"
+#include "platform/FrameworkError.h"
 #include "settings/Settings.h"
 #include "settings/TextBox.h"
 
@@ -22,20 +23,26 @@ class SettingsStore {
     // or '/'. Empty for a bare file name.
     static std::string FolderOf(const std::string& executablePath);
 
-    // Throws FrameworkError when Uenroll.dat exists but cannot be opened; then nothing has
-    // changed. Setting Edit2's text raises its OnChange, which may rewrite AutoOpenKind.
-    void LoadSettings(Settings& settings, TextBox& Edit1, TextBox& Edit2);
-    // Throws FrameworkError when Uenroll.dat exists but cannot be opened (nothing is
-    // written), or when config.ini cannot be written (Uenroll.dat already is).
-    void SaveOptionSettings(const Settings& settings, const TextBox& Edit1, const TextBox& Edit2);
-    // Throws FrameworkError when Uenroll.dat exists but cannot be opened.
-    void SaveHotkeySettings(const Settings& settings);
+    // Fails when Uenroll.dat exists but cannot be opened; then nothing has changed. Setting
+    // Edit2's text raises its OnChange, which may rewrite AutoOpenKind.
+    [[nodiscard]] FrameworkOutcome LoadSettings(Settings& settings, TextBox& Edit1, TextBox& Edit2);
+    // Fails when Uenroll.dat exists but cannot be opened (nothing is written), or when
+    // config.ini cannot be written (Uenroll.dat already is).
+    [[nodiscard]] FrameworkOutcome SaveOptionSettings(const Settings& settings,
+                                                      const TextBox& Edit1, const TextBox& Edit2);
+    // Fails when Uenroll.dat exists but cannot be opened.
+    [[nodiscard]] FrameworkOutcome SaveHotkeySettings(const Settings& settings);
 
   private:
-    // nullptr when there is no such file; throws when there is one that cannot be opened.
-    std::unique_ptr<FileStream> OpenBinaryFileIfPresent();
+    // The file when there is one; no file when there is none; the error when there is one
+    // that cannot be opened.
+    struct OpenedFile {
+        std::unique_ptr<FileStream> stream;
+        FrameworkOutcome error;
+    };
+    OpenedFile OpenBinaryFileIfPresent();
     std::string ReadIniValue(const char* key);
-    void WriteIniValue(const char* key, const std::string& value);
+    [[nodiscard]] FrameworkOutcome WriteIniValue(const char* key, const std::string& value);
 
     Files& files_;
     std::string binaryPath_;

@@ -403,22 +403,19 @@ inline std::string ExpectedError(Failure failure, const std::string& folder) {
 // Runs one operation of the store; the error text it raised, or empty.
 inline std::string RunOperation(SettingsStore& store, Operation operation, Settings& settings,
                                 TextBox& edit1, TextBox& edit2) {
-    try {
-        switch (operation) {
-            case Operation::Load:
-                store.LoadSettings(settings, edit1, edit2);
-                break;
-            case Operation::SaveOptions:
-                store.SaveOptionSettings(settings, edit1, edit2);
-                break;
-            case Operation::SaveHotkey:
-                store.SaveHotkeySettings(settings);
-                break;
-        }
-    } catch (const FrameworkError& e) {
-        return e.what();
+    FrameworkOutcome outcome;
+    switch (operation) {
+        case Operation::Load:
+            outcome = store.LoadSettings(settings, edit1, edit2);
+            break;
+        case Operation::SaveOptions:
+            outcome = store.SaveOptionSettings(settings, edit1, edit2);
+            break;
+        case Operation::SaveHotkey:
+            outcome = store.SaveHotkeySettings(settings);
+            break;
     }
-    return {};
+    return outcome ? outcome->message : std::string();
 }
 
 inline void RunSettingsFileCase(const SettingsFileCase& c, SettingsFolder& folder) {

@@ -22,7 +22,10 @@ class HotkeyPageTest : public ::testing::Test {
     controls::FocusScope focus;
     Settings settings;
     int saves = 0;
-    HotkeyPage page{focus, settings, keys, codePage, [this] { ++saves; }};
+    HotkeyPage page{focus, settings, keys, codePage, [this] {
+                        ++saves;
+                        return FrameworkOutcome();
+                    }};
 
     // The user holds the modifiers and presses then releases key in Edit4.
     void Press(std::vector<std::uint16_t> held, std::uint16_t key) {
@@ -130,7 +133,8 @@ TEST_F(HotkeyPageTest, ShowingThePageBringsItInLineWithTheSettings) {
         Settings localSettings;
         localSettings.HotkeyModifier = c.modifier;
         localSettings.HotkeyKey = c.key;
-        HotkeyPage local{localFocus, localSettings, localKeys, codePage, [] {}};
+        HotkeyPage local{localFocus, localSettings, localKeys, codePage,
+                         [] { return FrameworkOutcome(); }};
         local.TabSheet5.OnShow();
         EXPECT_EQ(local.RadioButton9.Checked(), c.custom);
         EXPECT_EQ(local.Edit4.Enabled(), c.custom);
@@ -145,7 +149,7 @@ TEST_F(HotkeyPageTest, ChoosingACombinationAndLeavingWithoutAKeyFallsBackToEscNe
     page.TabSheet5.OnShow();
     page.RadioButton9.UserClick();
     EXPECT_EQ(settings.HotkeyKey, 0x41) << "the old hotkey holds until one is captured";
-    page.TabSheet5Hide();
+    EXPECT_FALSE(page.TabSheet5Hide());
     EXPECT_EQ(saves, 1);
     page.TabSheet5.OnShow();
     EXPECT_TRUE(page.RadioButton8.Checked());

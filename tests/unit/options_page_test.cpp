@@ -33,7 +33,11 @@ class OptionsPageTest : public ::testing::Test {
                           shortcutUpdates.push_back(checked);
                           return checked ? 1 : 0;
                       },
-                      [this] { ++saves; }, [] { return kOwner; }}};
+                      [this] {
+                          ++saves;
+                          return FrameworkOutcome();
+                      },
+                      [] { return kOwner; }}};
 
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
@@ -94,7 +98,7 @@ TEST_F(OptionsPageTest, FirstShowingMirrorsTheSettingsAndRunsTheClicksOfTheOptio
                                updates.push_back(checked);
                                return checked ? 1 : 0;
                            },
-                           [] {}, [] { return kOwner; }}};
+                           [] { return FrameworkOutcome(); }, [] { return kOwner; }}};
         local.Edit1.SetText(c.file);
         local.Edit2.SetText(c.web);
         localSettings.AutoOpenKind = c.loaded.AutoOpenKind;  // as loaded, after the texts
@@ -267,7 +271,7 @@ TEST_F(OptionsPageTest, LeavingThePageSettlesTheKindAndSaves) {
         if (c.webChoice) page.RadioButton7.SetChecked(true);
         settings.AutoOpenKind = c.kindBefore;
         const int savesBefore = saves;
-        page.TabSheet2Hide();
+        EXPECT_FALSE(page.TabSheet2Hide());
         EXPECT_EQ(settings.AutoOpenKind, c.kindAfter);
         EXPECT_EQ(saves, savesBefore + 1);
     }
