@@ -79,7 +79,7 @@ class TForm1 : public ToggleActions {
     OptionsPage options_;
     HotkeyPage hotkey_;
     controls::TabSheet TabSheet3;  // the About page
-    controls::PageControl PageControl1;
+    controls::PageControl PageControl1{focus_};
     WindowHider windowHider_;
     TrayHider trayHider_;
     VolumeMuter muter_;

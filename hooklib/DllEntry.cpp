@@ -15,13 +15,19 @@ extern "C" __declspec(dllexport) BOOL WINAPI SetHook(HWND window, int enable) {
 static_assert(std::is_same_v<decltype(&SetHook), hushpane::hooklib::SetHookFunction>,
               "the export must match the type the program calls it through");
 
-// Nothing to do on detach, and nothing may be done there:
+// Detach does nothing but drop the lock, and nothing more may be done there:
 // - FreeLibrary without SetHook(NULL, 0) first: the hook thread holds its own reference on this
 //   DLL, so this call cannot come while the thread runs; the DLL simply stays loaded until
 //   SetHook(NULL, 0) or process exit. Joining the thread here instead would deadlock, because
 //   a thread needs the loader lock we are called under to finish exiting.
 // - Process exit (reserved != nullptr): Windows has already ended the hook thread and removes
-//   its hooks itself; touching the thread's state now could only do harm.
-BOOL WINAPI DllMain(HINSTANCE /*instance*/, DWORD /*reason*/, LPVOID /*reserved*/) {
+//   its hooks itself; touching the thread's state now could only do harm, and the lock goes
+//   with the process.
+BOOL WINAPI DllMain(HINSTANCE /*instance*/, DWORD reason, LPVOID reserved) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        hushpane::hooklib::CreateHookControllerLock();
+    } else if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
+        hushpane::hooklib::DeleteHookControllerLock();
+    }
     return TRUE;
 }

@@ -4,18 +4,18 @@
 
 namespace hushpane::hooklib {
 
-// Holds an SRW lock exclusively for one scope. Chosen over std::mutex because locking it
-// cannot throw, and nothing may throw out of the DLL's C export.
+// Holds a critical section for one scope. A critical section rather than an SRW lock because
+// the library must load on Windows XP, which has no SRW locks.
 class ExclusiveLock {
   public:
-    explicit ExclusiveLock(SRWLOCK& lock) : lock_(lock) { AcquireSRWLockExclusive(&lock_); }
-    ~ExclusiveLock() { ReleaseSRWLockExclusive(&lock_); }
+    explicit ExclusiveLock(CRITICAL_SECTION& lock) : lock_(lock) { EnterCriticalSection(&lock_); }
+    ~ExclusiveLock() { LeaveCriticalSection(&lock_); }
 
     ExclusiveLock(const ExclusiveLock&) = delete;
     ExclusiveLock& operator=(const ExclusiveLock&) = delete;
 
   private:
-    SRWLOCK& lock_;
+    CRITICAL_SECTION& lock_;
 };
 
 }  // namespace hushpane::hooklib

@@ -10,10 +10,18 @@ namespace {
 
 // Guards starting and stopping only; the hook procedures never take it, so holding it while
 // waiting for the hook thread cannot deadlock.
-SRWLOCK g_lock = SRWLOCK_INIT;
+CRITICAL_SECTION g_lock;
 HookThread g_hookThread;
 
 }  // namespace
+
+void CreateHookControllerLock() {
+    InitializeCriticalSection(&g_lock);
+}
+
+void DeleteHookControllerLock() {
+    DeleteCriticalSection(&g_lock);
+}
 
 bool EnableHook(HWND target) {
     const ExclusiveLock lock(g_lock);

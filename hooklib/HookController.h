@@ -9,4 +9,8 @@ namespace hushpane::hooklib {
 bool EnableHook(HWND target);
 bool DisableHook();
 
+// The lock behind that serialisation lives from the library's load to its unload.
+void CreateHookControllerLock();
+void DeleteHookControllerLock();
+
 }  // namespace hushpane::hooklib

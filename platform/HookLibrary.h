@@ -6,12 +6,13 @@
 
 namespace hushpane {
 
-// The input-hook library, loaded by file name and driven through its one export.
+// The input-hook library, loaded from beside the executable and driven through its one export.
 class HookLibrary {
   public:
     virtual ~HookLibrary() = default;
 
-    // LoadLibraryA by file name alone, so the standard search order applies.
+    // Loads the library of that file name from the executable's own folder and from nowhere
+    // else: a library of the same name in the current folder or on the path is never ours.
     virtual bool Load(const char* fileName) = 0;
     // GetProcAddress for the plain export name.
     virtual bool ResolveExport(const char* exportName) = 0;

@@ -5,6 +5,21 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" native x64 >/dev/null
+"$root/scripts/dist.sh" >/dev/null
+
+echo "== Release: the shipped files as the zips hold them (stripped), beside the goals"
+version=$(sed -nE 's/^project\(Hushpane VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
+for arch in x64 x86; do
+    unzip -Z -l "$root/dist/Hushpane-$version-$arch.zip" | awk -v arch="$arch" '
+        / Hushpane\/Hushpane(\.exe|Eng\.dll)$/ {
+            n = split($NF, path, "/"); size[path[n]] = $4; pair += $4
+            printf "%s %-16s %8d bytes (%.1f KB)\n", arch, path[n], $4, $4 / 1024 }
+        END {
+            printf "%s pair             %8d bytes (%.1f KB)", arch, pair, pair / 1024
+            if (arch == "x64") printf ", %.2f of the 300 KB goal; DLL %.2f of 40 KB", pair / 307200, size["HushpaneEng.dll"] / 40960
+            printf "\n" }'
+done
+echo
 
 echo "== Input-hook library: one event through the hook's decision"
 "$root/build/native/bench/hook_event_bench" --benchmark_min_time=0.2

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the shipped Windows files of one build: they import system DLLs only (the C++ runtime
-# is linked in), and the hook library exports SetHook under its plain name.
+# Checks the shipped Windows files of one build: they import system DLLs only (nothing needs
+# to ship beside them), the hook library exports SetHook under its plain name, and both load on the
+# oldest Windows we ship for (scripts/check-imports.sh).
 # Usage: scripts/check-binaries.sh x64|x86   Prints one "PASS"/"FAIL" line per check.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,4 +41,5 @@ exports_plain_sethook() {
 check "Hushpane.exe imports system DLLs only" imports_system_only "$bin/Hushpane.exe"
 check "HushpaneEng.dll imports system DLLs only" imports_system_only "$bin/HushpaneEng.dll"
 check "HushpaneEng.dll exports SetHook undecorated" exports_plain_sethook
+"$root/scripts/check-imports.sh" "$arch" "$bin/Hushpane.exe" "$bin/HushpaneEng.dll" || failed=1
 exit $failed

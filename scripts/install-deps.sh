@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake make g++ googletest libgtest-dev libgmock-dev libbenchmark-dev clang-format
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-    wine wine64 xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei locales libcap2-bin
+    wine wine64 xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei locales libcap2-bin zip unzip
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

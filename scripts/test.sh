@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds all three builds and runs every test layer:
 #   1. native unit tests (the logic against fakes),
-#   2. checks of the shipped x64 and x86 files,
+#   2. checks of the shipped x64 and x86 files and of the release zips,
 #   3. Windows-side tests of the Win32 adapters and the hook library, under Wine,
 #   4. end-to-end tests of the real program under Wine and Xvfb.
 # Ends with one line "N passed, M failed" and exits non-zero on any failure.
@@ -80,6 +80,18 @@ for arch in x64 x86; do
     "$root/scripts/check-binaries.sh" "$arch" 2>&1 | tee "$logs/binaries-$arch.log"
     count_lines "$logs/binaries-$arch.log"
 done
+
+step "Release zips"
+if "$root/scripts/dist.sh" >"$logs/dist.log" 2>&1; then
+    for arch in x64 x86; do
+        "$root/scripts/check-dist.sh" "$arch" 2>&1 | tee "$logs/dist-$arch.log"
+        count_lines "$logs/dist-$arch.log"
+    done
+else
+    tail -n 20 "$logs/dist.log"
+    echo "FAIL: scripts/dist.sh"
+    failed=$((failed + 1))
+fi
 
 step "Windows-side tests under Wine"
 (

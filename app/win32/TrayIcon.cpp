@@ -1,11 +1,18 @@
 #include "app/win32/TrayIcon.h"
 
+#include <cstddef>
+
+#include "platform/win32/NotifyIconSize.h"
 #include "platform/win32/Utf.h"
 
 namespace hushpane::win32 {
 
+// The tip is the last field the icon fills in: it must lie within the size XP's shell takes.
+static_assert(offsetof(NOTIFYICONDATAW, szTip) + sizeof(NOTIFYICONDATAW::szTip) <=
+              NOTIFYICONDATAW_V2_SIZE);
+
 TrayIcon::TrayIcon(HWND owner, UINT callbackMessage, HICON icon, const std::string& hint) {
-    data_.cbSize = sizeof(data_);
+    data_.cbSize = NotifyIconDataSizeForRunningShell();
     data_.hWnd = owner;
     data_.uID = 1;
     data_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;

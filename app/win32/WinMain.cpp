@@ -2,6 +2,7 @@
 
 #include "app/Project1.h"
 #include "app/win32/MainWindowHost.h"
+#include "platform/win32/LibrarySearch.h"
 #include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32FileDialogs.h"
 #include "platform/win32/Win32Files.h"
@@ -19,6 +20,7 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     using namespace hushpane;
+    win32::KeepCurrentFolderOutOfLibrarySearch();
     win32::Win32Kernel kernel;
     win32::Win32WindowManager windows;
     win32::Win32MessageBoxes boxes;

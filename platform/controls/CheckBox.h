@@ -10,10 +10,10 @@ class CheckBox : public Control {
   public:
     using Control::Control;
 
-    bool Checked() const { return checked_; }
+    bool Checked() const override { return checked_; }
     void SetChecked(bool checked);
     // The user clicked it: the state flips.
-    void UserClick() { SetChecked(!checked_); }
+    void UserClick() override { SetChecked(!checked_); }
 
     std::function<void()> OnClick;
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace hushpane::controls {
@@ -36,6 +39,19 @@ class Control {
 
     // The focus moved from this control to another control of the window.
     std::function<void()> OnExit;
+
+    // What the user did in the real control. Each kind of control takes up what it knows and
+    // raises its events; the rest cannot happen to it and is ignored.
+    virtual void UserClick() {}
+    virtual void UserTyped(const std::string& /*ansiText*/) {}
+    virtual void UserKeyDown(std::uint16_t /*key*/) {}
+    virtual void UserKeyUp(std::uint16_t /*key*/) {}
+    virtual void UserClickTab(std::size_t /*index*/) {}
+
+    // What the real control starts with: the checked state, and the text for the controls
+    // whose text is their own (in the ANSI code page) rather than the designer's caption.
+    virtual bool Checked() const { return false; }
+    virtual std::optional<std::string> OwnAnsiText() const { return std::nullopt; }
 
     void AttachView(ControlView* view) { view_ = view; }
 

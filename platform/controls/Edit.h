@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/controls/Control.h"
 #include "settings/TextBox.h"
@@ -13,13 +15,14 @@ class Edit : public Control, public TextBox {
     using Control::Control;
 
     // What the user did in the real edit box.
-    void UserTyped(const std::string& ansiText) { TextTypedByUser(ansiText); }
-    void UserKeyDown(std::uint16_t key) {
+    void UserTyped(const std::string& ansiText) override { TextTypedByUser(ansiText); }
+    void UserKeyDown(std::uint16_t key) override {
         if (OnKeyDown) OnKeyDown(key);
     }
-    void UserKeyUp(std::uint16_t key) {
+    void UserKeyUp(std::uint16_t key) override {
         if (OnKeyUp) OnKeyUp(key);
     }
+    std::optional<std::string> OwnAnsiText() const override { return Text(); }
 
     std::function<void(std::uint16_t key)> OnKeyDown;
     std::function<void(std::uint16_t key)> OnKeyUp;
@@ -35,7 +38,7 @@ class Button : public Control {
   public:
     using Control::Control;
 
-    void UserClick() {
+    void UserClick() override {
         if (OnClick) OnClick();
     }
 

@@ -18,4 +18,9 @@ void PageControl::SelectPage(std::size_t index) {
     if (pages_[index]->OnShow) pages_[index]->OnShow();
 }
 
+void PageControl::UserClickTab(std::size_t index) {
+    SetFocus();
+    SelectPage(index);
+}
+
 }  // namespace hushpane::controls

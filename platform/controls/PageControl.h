@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/controls/Control.h"
+
 namespace hushpane::controls {
 
 // One page of a page control, with its show and hide events.
@@ -13,9 +15,11 @@ struct TabSheet {
 
 // Pages of which one is selected. The selected page shows while the window is visible: the
 // first showing of the window shows it, and a change of selection hides the old page before it
-// shows the new one.
-class PageControl {
+// shows the new one. The page control itself is a control of the window that takes the focus.
+class PageControl : public Control {
   public:
+    using Control::Control;
+
     void AddPage(TabSheet& page) { pages_.push_back(&page); }
 
     TabSheet* ActivePage() const { return pages_.empty() ? nullptr : pages_[active_]; }
@@ -25,6 +29,11 @@ class PageControl {
     // The user or code selects another page.
     void SelectPage(std::size_t index);
     bool IsShowing(const TabSheet& page) const { return windowShown_ && ActivePage() == &page; }
+
+    // The user clicked the tab of a page: the page control takes the focus, so the control
+    // that had it sees its exit before any page is hidden or shown, then that page is selected.
+    // An exit handler that shows a message cannot stop the change.
+    void UserClickTab(std::size_t index) override;
 
     // Lets the real tab control follow a selection made by code.
     std::function<void(std::size_t index)> OnSelectionShown;

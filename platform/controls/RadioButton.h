@@ -24,10 +24,10 @@ class RadioButton : public Control {
   public:
     RadioButton(FocusScope& scope, RadioGroup& group, bool enabled = true, bool checked = false);
 
-    bool Checked() const { return checked_; }
+    bool Checked() const override { return checked_; }
     void SetChecked(bool checked);
     // The user clicked it: a click on a checked button changes nothing.
-    void UserClick() { SetChecked(true); }
+    void UserClick() override { SetChecked(true); }
 
     std::function<void()> OnClick;
 

@@ -1,9 +1,16 @@
 #include "platform/win32/Win32HookLibrary.h"
 
+#include <string>
+
+#include "platform/win32/OwnExecutable.h"
+#include "platform/win32/Utf.h"
+
 namespace hushpane::win32 {
 
 bool Win32HookLibrary::Load(const char* fileName) {
-    module_ = LoadLibraryA(fileName);
+    // By its full path, so the search order, which includes the current folder, never applies.
+    const std::wstring path = OwnExecutableFolder() + Widen(fileName);
+    module_ = LoadLibraryW(path.c_str());
     return module_ != nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hooklib/UniqueHandle.h"
+#include "platform/win32/OwnExecutable.h"
 #include "platform/win32/Utf.h"
 
 namespace hushpane::win32 {
@@ -16,13 +17,7 @@ bool Win32Kernel::CreateSingleInstanceMutex(const char* name) {
 }
 
 std::string Win32Kernel::ExecutablePath() {
-    std::vector<wchar_t> buffer(MAX_PATH);
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length < buffer.size()) return Narrow(std::wstring(buffer.data(), length));
-        buffer.resize(buffer.size() * 2);
-    }
+    return Narrow(OwnExecutablePath());
 }
 
 std::string Win32Kernel::CurrentDirectory() {

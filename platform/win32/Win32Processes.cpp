@@ -4,19 +4,24 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "hooklib/UniqueHandle.h"
+#include "platform/win32/SystemFunction.h"
 
 namespace hushpane::win32 {
 namespace {
 
-constexpr DWORD kAccessRights =
-    PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_QUERY_LIMITED_INFORMATION;
+constexpr DWORD kMemoryRights = PROCESS_VM_OPERATION | PROCESS_VM_READ;
+// Vista and later answer the bitness question with the limited right, which they grant to
+// more callers; XP and Server 2003 refuse that right outright and know only the full one.
+constexpr DWORD kAccessRights = kMemoryRights | PROCESS_QUERY_LIMITED_INFORMATION;
+constexpr DWORD kOlderSystemsAccessRights = kMemoryRights | PROCESS_QUERY_INFORMATION;
 
-struct HandleCloser {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using ProcessHandle = std::unique_ptr<void, HandleCloser>;
+using ProcessHandle = hooklib::UniqueKernelHandle;
+using IsWow64ProcessFunction = BOOL(WINAPI*)(HANDLE, PBOOL);
 
 // Memory reserved inside another process, released when this goes.
 class RemoteAllocation {
@@ -38,12 +43,25 @@ class RemoteAllocation {
     void* address_;
 };
 
+// True for a process whose 32-bit code runs on a 64-bit system; nothing when that cannot be
+// told.
+std::optional<bool> RunsUnderWow64(HANDLE process) {
+    // Server 2003 before SP1 lacks the function; every 64-bit Windows has it, so a system
+    // without it runs no 64-bit process.
+    const auto isWow64Process =
+        SystemFunction<IsWow64ProcessFunction>(L"kernel32.dll", "IsWow64Process");
+    if (!isWow64Process) return false;
+    BOOL wow64 = FALSE;
+    if (!isWow64Process(process, &wow64)) return std::nullopt;
+    return wow64 != FALSE;
+}
+
 bool SystemIs64Bit() {
 #ifdef _WIN64
     return true;
 #else
-    BOOL wow64 = FALSE;
-    return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
+    // Asked of ourselves, the question has no reason to fail.
+    return RunsUnderWow64(GetCurrentProcess()).value_or(false);
 #endif
 }
 
@@ -58,11 +76,10 @@ class Win32RemoteProcess : public RemoteProcess {
     explicit Win32RemoteProcess(ProcessHandle process) : process_(std::move(process)) {}
 
     bool Is64Bit() override {
-        BOOL wow64 = FALSE;
+        if (!SystemIs64Bit()) return false;
         // Should the question fail, a 64-bit system's answer is the safe one: a 32-bit build
         // then leaves the process alone rather than hand it addresses cut short.
-        if (!IsWow64Process(process_.get(), &wow64)) return SystemIs64Bit();
-        return SystemIs64Bit() && !wow64;
+        return !RunsUnderWow64(process_.get()).value_or(false);
     }
 
     std::uint64_t Reserve(std::size_t count) override {
@@ -102,7 +119,11 @@ class Win32RemoteProcess : public RemoteProcess {
 }  // namespace
 
 std::unique_ptr<RemoteProcess> Win32Processes::Open(std::uint32_t processId) {
-    ProcessHandle process(OpenProcess(kAccessRights, FALSE, processId));
+    ProcessHandle process(openProcess_(kAccessRights, FALSE, processId));
+    // The refusal is not told apart by its error code, which differs between systems: where the
+    // limited right was refused for another reason, the full one is refused too, at the cost of
+    // one more call.
+    if (!process) process.reset(openProcess_(kOlderSystemsAccessRights, FALSE, processId));
     if (!process) return nullptr;
     return std::make_unique<Win32RemoteProcess>(std::move(process));
 }

@@ -2,6 +2,7 @@
 // settings files when the page is left, and an address too short to be one is refused.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "harness/MessageBoxProbe.h"
 #include "harness/ProgramFacts.h"
 #include "harness/SettingsWindowFacts.h"
+#include "harness/TabButtons.h"
 #include "harness/TextInput.h"
 #include "harness/Utf8.h"
 #include "harness/Wait.h"
@@ -47,6 +49,23 @@ class OptionsPageTest : public SettingsWindowTest {
         ASSERT_TRUE(TypeText(address));
         ASSERT_TRUE(WaitUntil([&] { return ControlText(window_.webBox) == address; }))
             << "the address box shows \"" << Utf8(ControlText(window_.webBox)) << "\"";
+    }
+
+    // Waits for the box that refuses the address, reads it and closes it with its OK button;
+    // the address box is then empty.
+    void CloseAddressRefusal() {
+        const DWORD program = hushpane_->process().id();
+        const HWND box = WaitForMessageBox(program);
+        ASSERT_NE(box, nullptr) << "leaving the address box showed no message box";
+        const MessageBoxContents contents = ReadMessageBox(box);
+        EXPECT_EQ(contents.caption, kBoxCaption) << contents.Describe();
+        EXPECT_EQ(contents.texts, std::vector<std::wstring>{page::kInvalidAddressText})
+            << contents.Describe();
+        ASSERT_TRUE(ClickControl(GetDlgItem(box, IDOK)));
+        ASSERT_TRUE(WaitUntil([&] { return FindMessageBox(program) == nullptr; }))
+            << "clicking OK did not close the box";
+        EXPECT_TRUE(WaitUntil([&] { return ControlText(window_.webBox).empty(); }))
+            << "the address box still shows \"" << Utf8(ControlText(window_.webBox)) << "\"";
     }
 };
 
@@ -99,17 +118,33 @@ TEST_P(AddressLengthTest, LeavingTheBoxRefusesAnAddressOfFewerThanSixCharacters)
         EXPECT_EQ(ControlText(window_.webBox), GetParam().typed);
         return;
     }
-    const HWND box = WaitForMessageBox(program);
-    ASSERT_NE(box, nullptr) << "leaving the address box showed no message box";
-    const MessageBoxContents contents = ReadMessageBox(box);
-    EXPECT_EQ(contents.caption, kBoxCaption) << contents.Describe();
-    EXPECT_EQ(contents.texts, std::vector<std::wstring>{page::kInvalidAddressText})
-        << contents.Describe();
-    ASSERT_TRUE(ClickControl(GetDlgItem(box, IDOK)));
-    ASSERT_TRUE(WaitUntil([&] { return FindMessageBox(program) == nullptr; }))
-        << "clicking OK did not close the box";
-    EXPECT_TRUE(WaitUntil([&] { return ControlText(window_.webBox).empty(); }))
-        << "the address box still shows \"" << Utf8(ControlText(window_.webBox)) << "\"";
+    CloseAddressRefusal();
+}
+
+// The tab strip takes the focus like any other control, so leaving the address box for another
+// page's tab checks the address before the options page is saved.
+TEST_F(OptionsPageTest, ClickingAnotherPagesTabRefusesAShortAddressBeforeThePageIsSaved) {
+    ChooseWebPage();
+    if (HasFatalFailure()) return;
+    TypeAddress(L"abc");
+    if (HasFatalFailure()) return;
+
+    const std::optional<int> hotkeyTab = FindTab(window_.tabs, page::kHotkeyTab);
+    ASSERT_TRUE(hotkeyTab) << "no tab reads " << Utf8(page::kHotkeyTab);
+    const std::optional<POINT> tab = TabCentre(window_.tabs, *hotkeyTab);
+    ASSERT_TRUE(tab && ClickAt(*tab));
+    CloseAddressRefusal();
+    if (HasFatalFailure()) return;
+
+    EXPECT_TRUE(WaitUntil([&] {
+        return SelectedTab(window_.tabs) == *hotkeyTab && IsWindowVisible(window_.customKey) &&
+               !IsWindowVisible(window_.mute);
+    })) << "the hotkey page did not show once the box was closed";
+    std::string expected = shippedSettings_;
+    expected.at(settings_file::kAutoOpenAt) = settings_file::kOn;
+    expected.at(settings_file::kAutoOpenKindAt) = settings_file::kOpenNothing;
+    ExpectFileBecomes(SettingsFile(), expected);
+    ExpectFileBecomes(IniFile(), "[Dovavov]\r\nfile=\r\nweb=\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, AddressLengthTest,

@@ -19,6 +19,8 @@ struct FailureCase {
     const char* name;
     HookLibrary library;
     const wchar_t* text;
+    // Started from the folder of another copy that has its library, rather than its own.
+    bool startedBesideAnotherLibrary = false;
 };
 
 void PrintTo(const FailureCase& failure, std::ostream* out) {
@@ -30,7 +32,11 @@ class StartupFailureTest : public testing::TestWithParam<FailureCase> {};
 TEST_P(StartupFailureTest, ExplainsInABoxAndEndsWithCodeOneWithoutShowingTheMainWindow) {
     const HushpaneInstall install(GetParam().library);
     ASSERT_TRUE(install.problem().empty()) << Utf8(install.problem());
-    HushpaneProcess hushpane(install);
+    // Its library is searched for in the current folder too when loaded by name alone.
+    const HushpaneInstall anotherCopy(HookLibrary::Real);
+    ASSERT_TRUE(anotherCopy.problem().empty()) << Utf8(anotherCopy.problem());
+    HushpaneProcess hushpane(
+        install, GetParam().startedBesideAnotherLibrary ? anotherCopy.folder() : install.folder());
     ASSERT_TRUE(hushpane.process().started());
     const DWORD processId = hushpane.process().id();
     VisibilityWatch mainWindow([&] { return hushpane.MainWindow(); });
@@ -59,7 +65,9 @@ TEST_P(StartupFailureTest, ExplainsInABoxAndEndsWithCodeOneWithoutShowingTheMain
 INSTANTIATE_TEST_SUITE_P(
     HookLibraries, StartupFailureTest,
     testing::Values(FailureCase{"LibraryMissing", HookLibrary::Missing, kLibraryMissingText},
-                    FailureCase{"ExportMissing", HookLibrary::WithoutExport, kExportMissingText}),
+                    FailureCase{"ExportMissing", HookLibrary::WithoutExport, kExportMissingText},
+                    FailureCase{"LibraryOnlyInTheCurrentFolder", HookLibrary::Missing,
+                                kLibraryMissingText, true}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 }  // namespace

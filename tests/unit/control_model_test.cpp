@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,7 +142,8 @@ TEST(ControlModelTest, ChangesMadeByCodeReachTheRealWindow) {
 }
 
 TEST(ControlModelTest, PagesShowAndHideWithTheWindowAndTheSelection) {
-    PageControl pages;
+    FocusScope scope;
+    PageControl pages(scope);
     TabSheet options;
     TabSheet hotkey;
     TabSheet about;
@@ -162,6 +166,129 @@ TEST(ControlModelTest, PagesShowAndHideWithTheWindowAndTheSelection) {
     EXPECT_EQ(events, (std::vector<std::string>{"options show", "options hide", "hotkey show",
                                                 "hotkey hide"}));
     EXPECT_TRUE(pages.IsShowing(about));
+}
+
+struct PageSelectionCase {
+    const char* name;
+    // Where the focus is before: on the address box, or already on the tabs.
+    bool tabsFocused;
+    bool windowShown;
+    // The user clicks the tab; otherwise code selects the page.
+    bool clicked;
+    std::size_t page;
+    std::vector<std::string> events;
+};
+
+TEST(ControlModelTest, AClickOnATabTakesTheFocusFromTheControlThatHadItBeforeThePagesChange) {
+    // clang-format off
+    const PageSelectionCase cases[] = {
+        {"another page's tab", false, true, true, 1, {"exit", "options hide", "hotkey show"}},
+        {"the showing page's tab", false, true, true, 0, {"exit"}},
+        {"a tab with the tabs focused", true, true, true, 1, {"options hide", "hotkey show"}},
+        {"a tab before the window first shows", false, false, true, 1, {"exit"}},
+        {"a page selected by code", false, true, false, 1, {"options hide", "hotkey show"}},
+    };
+    // clang-format on
+    for (const PageSelectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FocusScope scope;
+        PageControl pages(scope);
+        Edit address(scope);
+        TabSheet options;
+        TabSheet hotkey;
+        std::vector<std::string> events;
+        address.OnExit = [&] { events.push_back("exit"); };
+        options.OnHide = [&] { events.push_back("options hide"); };
+        hotkey.OnShow = [&] { events.push_back("hotkey show"); };
+        pages.AddPage(options);
+        pages.AddPage(hotkey);
+        if (c.windowShown) pages.WindowShown();
+        if (c.tabsFocused) {
+            pages.SetFocus();
+        } else {
+            address.SetFocus();
+        }
+
+        if (c.clicked) {
+            pages.UserClickTab(c.page);
+        } else {
+            pages.SelectPage(c.page);
+        }
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(pages.ActivePageIndex(), c.page);
+        // Code leaves the focus where it was.
+        EXPECT_EQ(pages.Focused(), c.clicked || c.tabsFocused);
+    }
+}
+
+TEST(ControlModelTest, AnExitHandlerThatShowsAMessageLetsThePageChangeGoOn) {
+    FocusScope scope;
+    PageControl pages(scope);
+    Edit address(scope);
+    TabSheet options;
+    TabSheet hotkey;
+    pages.AddPage(options);
+    pages.AddPage(hotkey);
+    pages.WindowShown();
+    std::vector<std::string> log;
+    RecordingView tabsView(log);
+    pages.AttachView(&tabsView);
+    // As the options page's handler does with an address too short: a message, then the box
+    // emptied, which the page's hide handler then sees.
+    address.OnExit = [&] {
+        log.push_back("message");
+        address.SetText("");
+    };
+    options.OnHide = [&] { log.push_back("options hide, address \"" + address.Text() + "\""); };
+    address.SetFocus();
+    address.UserTyped("abc");
+
+    pages.UserClickTab(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"message", "focus", "options hide, address \"\""}));
+    EXPECT_TRUE(pages.IsShowing(hotkey));
+}
+
+TEST(ControlModelTest, WhatTheUserDoesReachesEachKindThroughItsBaseControl) {
+    FocusScope scope;
+    CheckBox box(scope);
+    RadioGroup group;
+    RadioButton radio(scope, group);
+    Button button(scope);
+    Edit edit(scope);
+    PageControl pages(scope);
+    TabSheet first;
+    TabSheet second;
+    pages.AddPage(first);
+    pages.AddPage(second);
+    std::vector<std::string> events;
+    box.OnClick = [&] { events.push_back("box click"); };
+    radio.OnClick = [&] { events.push_back("radio click"); };
+    button.OnClick = [&] { events.push_back("button click"); };
+    edit.OnChange = [&] { events.push_back("edit change"); };
+    edit.OnKeyDown = [&](std::uint16_t key) { events.push_back("down " + std::to_string(key)); };
+    edit.OnKeyUp = [&](std::uint16_t key) { events.push_back("up " + std::to_string(key)); };
+    edit.SetText("www.example.com");
+    events.clear();
+
+    // Every kind hears everything the real controls can report; each takes up its own part.
+    for (Control* control : std::initializer_list<Control*>{&box, &radio, &button, &edit, &pages}) {
+        control->UserClick();
+        control->UserTyped("typed");
+        control->UserKeyDown(65);
+        control->UserKeyUp(65);
+        control->UserClickTab(1);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"box click", "radio click", "button click",
+                                                "edit change", "down 65", "up 65"}));
+    EXPECT_EQ(pages.ActivePageIndex(), 1u);
+
+    // And what the real controls start with.
+    EXPECT_TRUE(static_cast<Control&>(box).Checked());
+    EXPECT_TRUE(static_cast<Control&>(radio).Checked());
+    EXPECT_FALSE(static_cast<Control&>(button).Checked());
+    EXPECT_EQ(static_cast<Control&>(edit).OwnAnsiText(), std::optional<std::string>("typed"));
+    EXPECT_EQ(static_cast<Control&>(button).OwnAnsiText(), std::nullopt);
+    EXPECT_EQ(static_cast<Control&>(pages).OwnAnsiText(), std::nullopt);
 }
 
 }  // namespace

@@ -118,6 +118,32 @@ TEST_F(FormTest, APageChangeWhoseSaveFailsIsReportedAndGoesOn) {
     EXPECT_TRUE(form.pages().IsShowing(form.hotkeyPage().TabSheet5));
 }
 
+TEST_F(FormTest, ClickingAnotherTabChecksTheAddressBeforeTheOptionsPageIsSaved) {
+    fakes.files.AddFile(kBinaryFile, std::string(351, '\0'));
+    fakes.files.AddFile(kIniFile, "");
+    Start();
+    OptionsPage& options = form.optionsPage();
+    options.CheckBox13.UserClick();
+    options.RadioButton7.UserClick();  // the cursor goes into the address box
+    options.Edit2.UserTyped("abc");
+    fakes.log.calls.clear();
+
+    form.pages().UserClickTab(1);
+    const auto& calls = fakes.log.calls;
+    const auto box = std::find(calls.begin(), calls.end(), "box 输入的网址无效!");
+    const auto savedAddress = std::find(calls.begin(), calls.end(), "WriteIniString Dovavov web=");
+    ASSERT_NE(box, calls.end());
+    ASSERT_NE(savedAddress, calls.end()) << "the options page was not saved";
+    EXPECT_LT(box, savedAddress) << "the address was checked after the page was saved";
+    EXPECT_EQ(fakes.files.Contents(kIniFile), "[Dovavov]\r\nfile=\r\nweb=\r\n");
+    const std::optional<std::string> binary = fakes.files.Contents(kBinaryFile);
+    ASSERT_TRUE(binary);
+    EXPECT_EQ(binary->at(325), 1) << "auto-open stays on";
+    EXPECT_EQ(binary->at(350), kOpenNothing);
+    EXPECT_TRUE(form.pages().IsShowing(form.hotkeyPage().TabSheet5));
+    EXPECT_TRUE(form.pages().Focused());
+}
+
 TEST_F(FormTest, APressRunsTheLoadedOptionsAgainstTheSystem) {
     std::string binary = MutingSettingsFile();
     binary[325] = 1;  // auto-open

@@ -47,7 +47,7 @@ constexpr char kLookSecondsVariable[] = "HUSHPANE_REALISATION_LOOK_SECONDS";
 // read-only text on the second page. Every event is written to a log.
 struct TestForm {
     controls::FocusScope focus;
-    controls::PageControl pages;
+    controls::PageControl pages{focus};
     controls::TabSheet options;
     controls::TabSheet hotkeys;
     controls::CheckBox mute{focus};
@@ -93,7 +93,7 @@ struct TestForm {
         // Listed top to bottom as a designer places them, which is not their Tab order.
         // clang-format off
         return controls::WindowLayout{"Realisation test", kClientWidth, kClientHeight, {
-            {K::PageControl, "Pages", nullptr, "", {1, 3, 352, 280}, 0, nullptr},
+            {K::PageControl, "Pages", nullptr, "", {1, 3, 352, 280}, 0, &pages},
             {K::Page, "Options", "Pages", "选项设置", {}, -1, nullptr},
             {K::Page, "Hotkeys", "Pages", "热键设置", {}, -1, nullptr},
             {K::GroupBox, "OptionsGroup", "Options", " 选项设置 ", {0, 8, 321, 193}, 0, nullptr},
@@ -494,11 +494,45 @@ TEST_F(ControlRealisationTest, TheFocusLeavingAnEditRaisesItsExitOnce) {
     EXPECT_EQ(GetFocus(), Real("Mute"));
     EXPECT_EQ(form_.events, std::vector<std::string>{"browse exit"});
 
-    // The page control has no model: the model's focus stays where it was.
+    // The page control is a control like the others.
     form_.events.clear();
     SetFocus(Real("Pages"));
-    EXPECT_TRUE(form_.mute.Focused());
-    EXPECT_TRUE(form_.events.empty());
+    EXPECT_TRUE(form_.pages.Focused());
+    EXPECT_EQ(form_.events, std::vector<std::string>{"mute exit"});
+}
+
+TEST_F(ControlRealisationTest, AClickOnATabLeavesTheEditBoxBeforeThePagesChange) {
+    SetFocus(Real("Address"));
+    form_.events.clear();
+    ClickTab(1);
+    EXPECT_EQ(form_.events,
+              (std::vector<std::string>{"address exit", "options hide", "hotkeys show"}));
+    EXPECT_EQ(GetFocus(), Real("Pages"));
+    EXPECT_TRUE(form_.pages.Focused());
+    EXPECT_EQ(TabCtrl_GetCurSel(Real("Pages")), 1);
+    EXPECT_TRUE(IsWindowVisible(Real("Hotkeys")));
+}
+
+TEST_F(ControlRealisationTest, AnExitHandlerThatOpensAWindowOfItsOwnRunsOnceAsATabIsClicked) {
+    // As a message box does: another window is active while the handler runs, and the window
+    // is active again when it returns.
+    int exits = 0;
+    form_.address.OnExit = [&] {
+        ++exits;
+        const HWND box = CreateWindowExW(0, L"Static", L"box", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                         500, 500, 200, 100, window_, nullptr, nullptr, nullptr);
+        SetActiveWindow(box);
+        DestroyWindow(box);
+        SetActiveWindow(window_);
+    };
+    SetFocus(Real("Address"));
+    form_.events.clear();
+    ClickTab(1);
+    Pump();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(form_.events, (std::vector<std::string>{"options hide", "hotkeys show"}));
+    EXPECT_EQ(GetFocus(), Real("Pages"));
+    EXPECT_TRUE(form_.pages.Focused());
 }
 
 TEST_F(ControlRealisationTest, KeysReachTheEditBoxAlsoWithAltHeld) {

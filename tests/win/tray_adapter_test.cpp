@@ -148,6 +148,44 @@ TEST(Win32ProcessesTest, OpensNoProcessThatDoesNotExist) {
     EXPECT_FALSE(processes.Open(0));
 }
 
+// Opens processes as XP and Server 2003 do, which refuse the limited query right they do not
+// know, and keeps the rights it was asked for.
+std::vector<DWORD> olderSystemRequests;
+HANDLE WINAPI OpenProcessAsOlderSystems(DWORD access, BOOL inheritHandle, DWORD processId) {
+    olderSystemRequests.push_back(access);
+    if (access & PROCESS_QUERY_LIMITED_INFORMATION) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    return OpenProcess(access, inheritHandle, processId);
+}
+
+TEST(Win32ProcessesTest, EmptiesTheToolbarWithTheFullQueryRightWhereTheLimitedOneIsRefused) {
+    olderSystemRequests.clear();
+    TestToolbar toolbar({{1, L"QQ", false}, {-2, L"Mail", false}});
+    win32::Win32WindowManager windows;
+    win32::Win32Processes processes(&OpenProcessAsOlderSystems);
+    win32::Win32CodePage codePage;
+    win32::Win32MessageBoxes boxes;
+    HidingState state;
+    state.TaskbarWnd = toolbar.parentHandle();
+    state.TrayToolbarWnd = toolbar.handle();
+    TrayHider hider(windows, processes, codePage, boxes, state, "Hushpane", [] {});
+
+    hider.HideTrayButtons();
+    constexpr DWORD kMemoryRights = PROCESS_VM_OPERATION | PROCESS_VM_READ;
+    EXPECT_EQ(olderSystemRequests,
+              (std::vector<DWORD>{kMemoryRights | PROCESS_QUERY_LIMITED_INFORMATION,
+                                  kMemoryRights | PROCESS_QUERY_INFORMATION}));
+    EXPECT_EQ(state.HiddenTrayButtons, (std::vector<std::string>{"1", "-2"}));
+    EXPECT_TRUE(toolbar.IsHidden(1));
+    EXPECT_TRUE(toolbar.IsHidden(-2));
+
+    hider.ShowTrayButtons();
+    EXPECT_FALSE(toolbar.IsHidden(1));
+    EXPECT_FALSE(toolbar.IsHidden(-2));
+}
+
 TEST(Win32CodePageTest, ConvertsToTheAnsiCodePage) {
     if (GetACP() != kChineseCodePage) GTEST_SKIP() << "needs the Chinese ANSI code page";
     win32::Win32CodePage codePage;

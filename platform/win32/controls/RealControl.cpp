@@ -2,9 +2,6 @@
 
 #include <commctrl.h>
 
-#include "platform/controls/CheckBox.h"
-#include "platform/controls/Edit.h"
-#include "platform/controls/RadioButton.h"
 #include "platform/win32/Utf.h"
 #include "platform/win32/controls/AnsiText.h"
 
@@ -32,27 +29,17 @@ RealControl::~RealControl() {
 }
 
 void RealControl::Notify(UINT code) {
+    if (!model_) return;
     switch (kind_) {
         case ControlKind::CheckBox:
-            if (code != BN_CLICKED) return;
-            if (auto* checkBox = dynamic_cast<controls::CheckBox*>(model_)) checkBox->UserClick();
-            return;
-        case ControlKind::RadioButton:
-            // Not an automatic radio button: the model decides whether a click checks it.
-            if (code != BN_CLICKED) return;
-            if (auto* radio = dynamic_cast<controls::RadioButton*>(model_)) radio->UserClick();
-            return;
+        case ControlKind::RadioButton:  // not automatic: the model decides what a click checks
         case ControlKind::Button:
-            if (code != BN_CLICKED) return;
-            if (auto* button = dynamic_cast<controls::Button*>(model_)) button->UserClick();
+            if (code == BN_CLICKED) model_->UserClick();
             return;
         case ControlKind::Edit:
         case ControlKind::ReadOnlyEdit:
             // Also sent for a text the model set itself; the model then finds it unchanged.
-            if (code != EN_CHANGE) return;
-            if (auto* edit = dynamic_cast<controls::Edit*>(model_)) {
-                edit->UserTyped(AnsiWindowText(window_));
-            }
+            if (code == EN_CHANGE) model_->UserTyped(AnsiWindowText(window_));
             return;
         default:
             return;
@@ -77,27 +64,40 @@ void RealControl::TakeFocus() {
     if (window_) SetFocus(window_);
 }
 
-void RealControl::BeforeDefault(UINT message, WPARAM wParam) {
+void RealControl::BeforeDefault(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!model_) return;
     switch (message) {
         case WM_SETFOCUS:
-            if (model_ && focus_) focus_->FocusMovedTo(*model_);
+            if (focus_) focus_->FocusMovedTo(*model_);
+            return;
+        case WM_LBUTTONDOWN:
+            if (kind_ == ControlKind::PageControl) ClickTab(lParam);
             return;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
             // The system variants carry the keys pressed with Alt held.
-            if (auto* edit = dynamic_cast<controls::Edit*>(model_)) {
-                edit->UserKeyDown(static_cast<std::uint16_t>(wParam));
-            }
+            model_->UserKeyDown(static_cast<std::uint16_t>(wParam));
             return;
         case WM_KEYUP:
         case WM_SYSKEYUP:
-            if (auto* edit = dynamic_cast<controls::Edit*>(model_)) {
-                edit->UserKeyUp(static_cast<std::uint16_t>(wParam));
-            }
+            model_->UserKeyUp(static_cast<std::uint16_t>(wParam));
             return;
         default:
             return;
     }
+}
+
+void RealControl::ClickTab(LPARAM lParam) {
+    TCHITTESTINFO hit{};
+    hit.pt = POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    const int index = TabCtrl_HitTest(window_, &hit);
+    if (index < 0) return;
+    // The real focus moves first, as the tab control's own click would move it, so that the
+    // exit handler's message box hands the focus back to the tab control when it closes; the
+    // model then finds the focus already here. The tab control's own handling of the click
+    // afterwards finds the page selected and changes nothing.
+    SetFocus(window_);
+    model_->UserClickTab(static_cast<std::size_t>(index));
 }
 
 LRESULT CALLBACK RealControl::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -110,7 +110,7 @@ LRESULT CALLBACK RealControl::SubclassProc(HWND window, UINT message, WPARAM wPa
         return DefSubclassProc(window, message, wParam, lParam);
     }
     // The model hears of the key or the focus first, then the control handles it as usual.
-    control->BeforeDefault(message, wParam);
+    control->BeforeDefault(message, wParam, lParam);
     return DefSubclassProc(window, message, wParam, lParam);
 }
 

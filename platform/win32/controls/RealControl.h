@@ -34,7 +34,9 @@ class RealControl : public controls::ControlView {
   private:
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR self);
-    void BeforeDefault(UINT message, WPARAM wParam);
+    void BeforeDefault(UINT message, WPARAM wParam, LPARAM lParam);
+    // The tab control was pressed at the point in lParam, in its client area.
+    void ClickTab(LPARAM lParam);
 
     HWND window_;
     controls::ControlKind kind_;

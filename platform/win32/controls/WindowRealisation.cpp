@@ -3,9 +3,8 @@
 #include <commctrl.h>
 #include <imm.h>
 
-#include "platform/controls/CheckBox.h"
-#include "platform/controls/Edit.h"
-#include "platform/controls/RadioButton.h"
+#include <optional>
+
 #include "platform/win32/Utf.h"
 #include "platform/win32/controls/AnsiText.h"
 #include "platform/win32/controls/ControlColours.h"
@@ -25,18 +24,12 @@ constexpr int kFirstControlId = 100;
 
 // Edit boxes start with their model's ANSI text; every other control with its UTF-8 caption.
 std::wstring InitialText(const ControlLayout& control) {
-    if (auto* edit = dynamic_cast<const controls::Edit*>(control.model)) {
-        return WidenAnsi(edit->Text());
+    if (control.model) {
+        if (const std::optional<std::string> own = control.model->OwnAnsiText()) {
+            return WidenAnsi(*own);
+        }
     }
     return Widen(control.caption);
-}
-
-bool InitiallyChecked(const controls::Control* model) {
-    if (auto* checkBox = dynamic_cast<const controls::CheckBox*>(model)) {
-        return checkBox->Checked();
-    }
-    if (auto* radio = dynamic_cast<const controls::RadioButton*>(model)) return radio->Checked();
-    return false;
 }
 
 bool IsNavigationKey(WPARAM key) {
@@ -144,7 +137,7 @@ void WindowRealisation::RealiseControl(const WindowLayout& layout, const Control
     const bool followsRadio = !realised_.empty() &&
                               realised_.back().control->Kind() == ControlKind::RadioButton &&
                               GetParent(realised_.back().control->Window()) == container;
-    const bool checked = InitiallyChecked(control.model);
+    const bool checked = control.model && control.model->Checked();
     // As in dialogs and in the window framework, the Tab key stops only at the checked radio
     // button of a group; the arrow keys reach the others.
     const SiblingStyle sibling{

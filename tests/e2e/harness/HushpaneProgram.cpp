@@ -18,9 +18,18 @@ std::wstring Quoted(const std::filesystem::path& path) {
 
 }  // namespace
 
-HushpaneInstall::HushpaneInstall(HookLibrary library) {
+HushpaneInstall::HushpaneInstall(HookLibrary library) : HushpaneInstall(library, {}) {}
+
+HushpaneInstall::HushpaneInstall(HookLibrary library, const std::filesystem::path& nestedFolders)
+    : installFolder_(nestedFolders.empty() ? folder_.path() : folder_.path() / nestedFolders) {
     if (!folder_.created()) {
         problem_ = L"could not create a temporary folder";
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(installFolder_, error);
+    if (error) {
+        problem_ = L"could not create " + installFolder_.wstring();
         return;
     }
     const std::filesystem::path built = ProgramFolder();
@@ -38,12 +47,12 @@ HushpaneInstall::HushpaneInstall(HookLibrary library) {
 }
 
 std::filesystem::path HushpaneInstall::program() const {
-    return folder_.path() / kProgramFile;
+    return installFolder_ / kProgramFile;
 }
 
 bool HushpaneInstall::Copy(const std::filesystem::path& from, const std::wstring& toName) {
     std::error_code error;
-    std::filesystem::copy_file(from, folder_.path() / toName, error);
+    std::filesystem::copy_file(from, installFolder_ / toName, error);
     if (error) problem_ = L"could not copy " + from.wstring();
     return !error;
 }

@@ -23,17 +23,20 @@ enum class HookLibrary {
 class HushpaneInstall {
   public:
     explicit HushpaneInstall(HookLibrary library);
+    // Installed in nested folders of those names inside a folder of its own.
+    HushpaneInstall(HookLibrary library, const std::filesystem::path& nestedFolders);
 
     // Empty when the install is complete, else what went wrong.
     const std::wstring& problem() const { return problem_; }
     std::filesystem::path program() const;
     // Where it is installed, for the files a test puts beside it.
-    const std::filesystem::path& folder() const { return folder_.path(); }
+    const std::filesystem::path& folder() const { return installFolder_; }
 
   private:
     bool Copy(const std::filesystem::path& from, const std::wstring& toName);
 
     TempFolder folder_;
+    std::filesystem::path installFolder_;
     std::wstring problem_;
 };
 

@@ -62,6 +62,7 @@ inline constexpr std::int32_t kModifierCtrlAlt = 3;
 inline constexpr std::int32_t kEscapeKey = 27;
 inline constexpr std::int32_t kMiddleClick = 208;
 inline constexpr char kOn = 1;
+inline constexpr char kOpenNothing = 0;
 inline constexpr char kOpenWebPage = 2;
 
 }  // namespace settings_file

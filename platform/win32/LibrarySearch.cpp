@@ -1,0 +1,17 @@
+#include "platform/win32/LibrarySearch.h"
+
+#include <windows.h>
+
+#include "platform/win32/SystemFunction.h"
+
+namespace hushpane::win32 {
+
+void KeepCurrentFolderOutOfLibrarySearch() {
+    using SetDllDirectoryFunction = BOOL(WINAPI*)(LPCWSTR);
+    const auto setDllDirectory =
+        SystemFunction<SetDllDirectoryFunction>(L"kernel32.dll", "SetDllDirectoryW");
+    // An empty folder, unlike none, removes the current folder from the search.
+    if (setDllDirectory) setDllDirectory(L"");
+}
+
+}  // namespace hushpane::win32

@@ -1,0 +1,73 @@
+// A 32-bit build on 64-bit Windows: the shell's buttons cannot be read from this process, and
+// everything else a press does goes on as usual.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Form1.h"
+#include "hiding/ToolbarMessages.h"
+#include "platform/fake/FakePlatform.h"
+#include "platform/fake/FakeTrayToolbar.h"
+#include "tests/shared/SettingsFileCases.h"
+
+namespace hushpane {
+namespace {
+
+constexpr WindowHandle kMainWindow = 0x5000;
+constexpr WindowHandle kEditor = 0x111;
+constexpr std::uint32_t kShellProcess = 700;
+constexpr WindowHandle kTaskbar = 0x100;
+constexpr WindowHandle kNotify = 0x101;
+constexpr WindowHandle kPager = 0x102;
+constexpr WindowHandle kToolbar = 0x103;
+constexpr WindowHandle kChevron = 0x104;
+const std::string kFolder = "C:\\Program Files\\Hushpane\\";
+
+TEST(ForeignBitnessShellTest, APressLeavesTheShellsButtonsAloneWithoutAWordAndDoesTheRest) {
+    fake::FakePlatform fakes;
+    fakes.processes.selfIs64Bit = false;
+    Settings settings;
+    settings.MuteWhileHidden = 1;
+    settings.AutoOpen = 1;
+    fakes.files.AddFile(kFolder + settings_cases::kBinaryFile,
+                        settings_cases::WithSettings(std::string(351, '\0'), settings));
+    fakes.files.AddFile(kFolder + settings_cases::kIniFile,
+                        settings_cases::IniText("", "www.example.com"));
+    fakes.mixer.volume = 30000;
+    fakes.windows.Add({kEditor, "Editor"});
+    fake::FakeTrayToolbar toolbar(fakes.processes.Add(kShellProcess, /*is64Bit=*/true),
+                                  {{1, u"QQ"}, {2, u"Mail"}});
+    fakes.windows.Add({kTaskbar, "", true, "Shell_TrayWnd", kNoWindow, kShellProcess});
+    fakes.windows.Add({kNotify, "", true, "TrayNotifyWnd", kTaskbar, kShellProcess});
+    fakes.windows.Add({kPager, "", true, "SysPager", kNotify, kShellProcess});
+    fakes.windows.Add(
+        {kToolbar, "", true, "ToolbarWindow32", kPager, kShellProcess,
+         [&toolbar](std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+             return toolbar.Answer(message, wParam, lParam);
+         }});
+    fakes.windows.Add({kChevron, "", true, "Button", kNotify, kShellProcess});
+    TForm1 form{fakes.platform};
+    form.Handle = kMainWindow;
+    ASSERT_FALSE(form.FormCreate().has_value());
+    form.pages().WindowShown();
+
+    bool handled = false;
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    EXPECT_TRUE(toolbar.HiddenCommands().empty());
+    for (const auto& sent : fakes.windows.sent) {
+        EXPECT_NE(sent.message, tb::kGetButton) << "a record was asked for at a cut-off address";
+    }
+    EXPECT_TRUE(fakes.boxes.shown.empty());
+    EXPECT_FALSE(fakes.windows.Visible(kEditor));
+    EXPECT_EQ(fakes.mixer.volume, 0u);
+    ASSERT_EQ(fakes.shell.opened.size(), 1u);
+    EXPECT_EQ(fakes.shell.opened[0].target, "http://www.example.com");
+
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    EXPECT_TRUE(fakes.windows.Visible(kEditor));
+    EXPECT_EQ(fakes.mixer.volume, 30000u);
+    EXPECT_TRUE(fakes.boxes.shown.empty());
+}
+
+}  // namespace
+}  // namespace hushpane
