@@ -30,7 +30,10 @@ bool AddsAnIcon(const COPYDATASTRUCT& data) {
     }
     return data.dwData == NIM_ADD;
 }
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
+// How often the started program's windows are looked at: often enough to see the window that
+// Hushpane.exe shows for a moment at start, and to time its hiding to a few milliseconds.
+constexpr auto kLookInterval = std::chrono::milliseconds(5);
 constexpr DWORD kSettleMilliseconds = 1500;
 
 Clock::time_point iconArrived;
@@ -106,11 +109,16 @@ Measure RunOnce(const std::wstring& program, const std::wstring& folder) {
     const auto deadline = start + std::chrono::seconds(30);
     bool shownOnce = false;
     std::optional<Clock::time_point> hiddenAgain;
+    Clock::time_point nextLook = start;
     MSG msg;
     while (Clock::now() < deadline && !(iconSeen && (hiddenAgain || !shownOnce) &&
                                         Clock::now() - start > std::chrono::seconds(3))) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        // Every look at the windows is a round of server calls that the starting program
+        // waits behind; looking every millisecond would slow down what is measured.
+        if (Clock::now() < nextLook) continue;
+        nextLook = Clock::now() + kLookInterval;
         const bool visible = HasVisibleWindow(process.dwProcessId);
         if (visible) shownOnce = true;
         if (shownOnce && !visible && !hiddenAgain) hiddenAgain = Clock::now();
@@ -154,10 +162,21 @@ Measure Median(std::vector<Measure> runs) {
     return median;
 }
 
-Measure Measured(const std::wstring& program, const std::wstring& folder) {
-    std::vector<Measure> runs;
-    for (int run = 0; run < kRuns; ++run) runs.push_back(RunOnce(program, folder));
-    return Median(runs);
+struct SideBySide {
+    Measure hushpane;
+    Measure minimal;
+};
+
+// The two programs take turns, so that whatever else the machine is doing meanwhile weighs on
+// both alike and the ratio stays meaningful on a busy machine.
+SideBySide MeasuredInTurns(const std::wstring& hushpaneFolder, const std::wstring& minimalFolder) {
+    std::vector<Measure> hushpane;
+    std::vector<Measure> minimal;
+    for (int run = 0; run < kRuns; ++run) {
+        hushpane.push_back(RunOnce(hushpaneFolder + L"\\Hushpane.exe", hushpaneFolder));
+        minimal.push_back(RunOnce(minimalFolder + L"minimal_tray_program.exe", minimalFolder));
+    }
+    return {Median(hushpane), Median(minimal)};
 }
 
 }  // namespace
@@ -178,12 +197,11 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "another notification area is in the way\n");
         return 1;
     }
-    const Measure hushpane = Measured(folder + L"\\Hushpane.exe", folder);
-    const Measure minimal = Measured(selfFolder + L"minimal_tray_program.exe", selfFolder);
+    const auto [hushpane, minimal] = MeasuredInTurns(folder, selfFolder);
 
     std::printf(
         "Start-up to the notification-area icon and to ready, and private memory at rest "
-        "(median of %d)\n",
+        "(median of %d, the two programs in turns)\n",
         kRuns);
     std::printf("%-22s %10s %10s %14s\n", "program", "icon ms", "ready ms", "private KiB");
     for (const auto& [name, measure] :

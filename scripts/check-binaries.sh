@@ -38,7 +38,22 @@ exports_plain_sethook() {
     grep -qE '^[[:space:]]+\[[[:space:]]*[0-9]+\][[:space:]]+SetHook$' <<<"$table"
 }
 
+# The DLLs app/win32/delayload names are loaded at the first call, off the way to the tray icon;
+# a call left out of their .def files would bring its DLL back into the start-up.
+loads_late_what_it_can() {
+    local imported def dll
+    imported=$("$objdump" -p "$bin/Hushpane.exe" | awk '/DLL Name:/ {print tolower($3)}') || return 1
+    for def in "$root"/app/win32/delayload/*.def; do
+        dll=$(awk '$1 == "LIBRARY" { print tolower($2) }' "$def")
+        if grep -qx "$dll" <<<"$imported"; then
+            echo "  Hushpane.exe imports $dll at start" >&2
+            return 1
+        fi
+    done
+}
+
 check "Hushpane.exe imports system DLLs only" imports_system_only "$bin/Hushpane.exe"
+check "Hushpane.exe loads the delay-loaded DLLs at first use" loads_late_what_it_can
 check "HushpaneEng.dll imports system DLLs only" imports_system_only "$bin/HushpaneEng.dll"
 check "HushpaneEng.dll exports SetHook undecorated" exports_plain_sethook
 "$root/scripts/check-imports.sh" "$arch" "$bin/Hushpane.exe" "$bin/HushpaneEng.dll" || failed=1

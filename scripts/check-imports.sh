@@ -60,6 +60,20 @@ missing_imports() {
     ' "$exports"/*.txt - | LC_ALL=C sort
 }
 
+# Hushpane.exe loads some system DLLs at the first call into them. MinGW's delay-load thunks
+# leave no PE delay-import table for objdump to show, so those imports are taken from the
+# .def files the link uses, in the form of objdump's import table.
+delay_loaded_imports() {
+    local def dll
+    [ "$(basename "$1")" = Hushpane.exe ] || return 0
+    echo "The Import Tables (delay-loaded, from app/win32/delayload)"
+    for def in "$root"/app/win32/delayload/*.def; do
+        dll=$(awk '$1 == "LIBRARY" { print $2 }' "$def")
+        printf '\tDLL Name: %s\n' "$dll"
+        awk 'listing { sub(/@[0-9]+$/, "", $1); printf "\t0\t    0  %s\n", $1 } $1 == "EXPORTS" { listing = 1 }' "$def"
+    done
+}
+
 # Prints the header fields that ask for a system newer than the target, from `objdump -p`.
 newer_header_fields() {
     awk -v newest="$newest" '
@@ -85,7 +99,8 @@ for file in "$@"; do
     manifest=0
     asks_for_common_controls_6 "$file" && manifest=1
     # A check that cannot run fails rather than passing on an empty list.
-    missing=$(missing_imports "$manifest" <<<"$headers") || missing+=$'\n'"the import check did not run"
+    missing=$(missing_imports "$manifest" < <(echo "$headers"; delay_loaded_imports "$file")) ||
+        missing+=$'\n'"the import check did not run"
     report "$([ -z "$missing" ] && echo PASS || echo FAIL)" \
         "$name imports only what $system exports" "$missing"
     newer=$(newer_header_fields <<<"$headers") || newer+=$'\n'"the header check did not run"

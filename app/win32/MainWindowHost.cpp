@@ -56,8 +56,10 @@ WindowHandle MainWindowHost::CreateMainWindow(TForm1& form) {
     window_ = CreateWindowExW(0, kWindowClass, Widen(texts::kMainWindowCaption).c_str(),
                               kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                               frame.bottom - frame.top, nullptr, nullptr, instance_, this);
-    controls_ = std::make_unique<WindowRealisation>(window_, instance_, form.Layout());
+    // The icon first: it is what the user waits for at start, and the pages' controls take
+    // longer to make than everything before them.
     trayIcon_ = std::make_unique<TrayIcon>(window_, kTrayCallbackMessage, icon_, texts::kTrayHint);
+    controls_ = std::make_unique<WindowRealisation>(window_, instance_, form.Layout());
     return reinterpret_cast<WindowHandle>(window_);
 }
 
