@@ -80,6 +80,21 @@ class TestToolbar {
     HWND toolbar_;
 };
 
+// The notification-area pass over a real toolbar, through the real adapters.
+struct RealTrayPass {
+    RealTrayPass(const TestToolbar& toolbar, win32::Win32Processes& processes)
+        : hider(windows, processes, codePage, boxes, state, "Hushpane", [] {}) {
+        state.TaskbarWnd = toolbar.parentHandle();
+        state.TrayToolbarWnd = toolbar.handle();
+    }
+
+    win32::Win32WindowManager windows;
+    win32::Win32CodePage codePage;
+    win32::Win32MessageBoxes boxes;
+    HidingState state;
+    TrayHider hider;
+};
+
 TEST(Win32TrayAdaptersTest, HidesAndShowsTheButtonsOfARealToolbar) {
     if (GetACP() != kChineseCodePage) GTEST_SKIP() << "needs the Chinese ANSI code page";
     TestToolbar toolbar({
@@ -89,23 +104,17 @@ TEST(Win32TrayAdaptersTest, HidesAndShowsTheButtonsOfARealToolbar) {
         {-5, L"QQ", false},
         {6, L"本地", true},
     });
-    win32::Win32WindowManager windows;
     win32::Win32Processes processes;
-    win32::Win32CodePage codePage;
-    win32::Win32MessageBoxes boxes;
-    HidingState state;
-    state.TaskbarWnd = toolbar.parentHandle();
-    state.TrayToolbarWnd = toolbar.handle();
-    TrayHider hider(windows, processes, codePage, boxes, state, "Hushpane", [] {});
+    RealTrayPass pass(toolbar, processes);
 
-    hider.HideTrayButtons();
-    EXPECT_EQ(state.HiddenTrayButtons, (std::vector<std::string>{"3", "-5"}));
+    pass.hider.HideTrayButtons();
+    EXPECT_EQ(pass.state.HiddenTrayButtons, (std::vector<std::string>{"3", "-5"}));
     EXPECT_FALSE(toolbar.IsHidden(1));
     EXPECT_FALSE(toolbar.IsHidden(2));
     EXPECT_TRUE(toolbar.IsHidden(3));
     EXPECT_TRUE(toolbar.IsHidden(-5));
 
-    hider.ShowTrayButtons();
+    pass.hider.ShowTrayButtons();
     EXPECT_FALSE(toolbar.IsHidden(3));
     EXPECT_FALSE(toolbar.IsHidden(-5));
     EXPECT_TRUE(toolbar.IsHidden(6));
@@ -163,25 +172,19 @@ HANDLE WINAPI OpenProcessAsOlderSystems(DWORD access, BOOL inheritHandle, DWORD 
 TEST(Win32ProcessesTest, EmptiesTheToolbarWithTheFullQueryRightWhereTheLimitedOneIsRefused) {
     olderSystemRequests.clear();
     TestToolbar toolbar({{1, L"QQ", false}, {-2, L"Mail", false}});
-    win32::Win32WindowManager windows;
     win32::Win32Processes processes(&OpenProcessAsOlderSystems);
-    win32::Win32CodePage codePage;
-    win32::Win32MessageBoxes boxes;
-    HidingState state;
-    state.TaskbarWnd = toolbar.parentHandle();
-    state.TrayToolbarWnd = toolbar.handle();
-    TrayHider hider(windows, processes, codePage, boxes, state, "Hushpane", [] {});
+    RealTrayPass pass(toolbar, processes);
 
-    hider.HideTrayButtons();
+    pass.hider.HideTrayButtons();
     constexpr DWORD kMemoryRights = PROCESS_VM_OPERATION | PROCESS_VM_READ;
     EXPECT_EQ(olderSystemRequests,
               (std::vector<DWORD>{kMemoryRights | PROCESS_QUERY_LIMITED_INFORMATION,
                                   kMemoryRights | PROCESS_QUERY_INFORMATION}));
-    EXPECT_EQ(state.HiddenTrayButtons, (std::vector<std::string>{"1", "-2"}));
+    EXPECT_EQ(pass.state.HiddenTrayButtons, (std::vector<std::string>{"1", "-2"}));
     EXPECT_TRUE(toolbar.IsHidden(1));
     EXPECT_TRUE(toolbar.IsHidden(-2));
 
-    hider.ShowTrayButtons();
+    pass.hider.ShowTrayButtons();
     EXPECT_FALSE(toolbar.IsHidden(1));
     EXPECT_FALSE(toolbar.IsHidden(-2));
 }

@@ -1,18 +1,11 @@
 #include "platform/win32/controls/Dpi.h"
 
+#include "platform/win32/SystemFunction.h"
+
 namespace hushpane::win32 {
 namespace {
 
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-
-// Windows 10 1607 and later know each window's own resolution; earlier systems have one for
-// the whole screen.
-GetDpiForWindowFunction FindGetDpiForWindow() {
-    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    if (!user32) return nullptr;
-    return reinterpret_cast<GetDpiForWindowFunction>(
-        reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")));
-}
 
 UINT ScreenDpi() {
     const HDC screen = GetDC(nullptr);
@@ -25,7 +18,10 @@ UINT ScreenDpi() {
 }  // namespace
 
 UINT WindowDpi(HWND window) {
-    static const GetDpiForWindowFunction getDpiForWindow = FindGetDpiForWindow();
+    // Windows 10 1607 and later know each window's own resolution; earlier systems have one for
+    // the whole screen.
+    static const auto getDpiForWindow =
+        SystemFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
     if (getDpiForWindow) {
         if (const UINT dpi = getDpiForWindow(window)) return dpi;
     }
