@@ -33,12 +33,16 @@ inline const Press kEscape{"Escape", {}, VK_ESCAPE};
 
 class ConfiguredDesktopTest : public testing::Test {
   protected:
+    // Before any program of the test starts: an icon added while the shell is still coming up
+    // lands in Wine's own notification area, whose taskbar then comes up over the shell's.
+    void SetUp() override { ASSERT_TRUE(shell_.WaitUntilReady()) << shell_.WhyNotReady(); }
+
     // Puts files into the program's folder and starts it with currentFolder as its current
     // folder (its own when empty), then opens the test windows.
     void Start(const SettingsFiles& files, const std::filesystem::path& currentFolder = {}) {
         ASSERT_TRUE(install_.problem().empty()) << Utf8(install_.problem());
         ASSERT_TRUE(PutSettingsFiles(InstallFolder(), files)) << "could not write the settings";
-        ASSERT_TRUE(shell_.WaitUntilReady()) << "tray_shell.exe did not come up";
+        ASSERT_TRUE(shell_.WaitUntilReady()) << shell_.WhyNotReady();
         ASSERT_TRUE(shell_.ChevronVisible());
         hushpane_.emplace(install_, currentFolder.empty() ? InstallFolder() : currentFolder);
         ASSERT_TRUE(hushpane_->process().started())

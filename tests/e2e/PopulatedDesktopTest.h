@@ -27,11 +27,13 @@ namespace hushpane::e2e {
 class PopulatedDesktopTest : public RunningHushpaneTest {
   protected:
     void SetUp() override {
+        // Hiding presses empty the notification area too; without a shell owning one they
+        // stop at a message box. It is up before the program starts: an icon added while the
+        // shell is still coming up lands in Wine's own notification area, whose taskbar then
+        // comes up over the shell's.
+        ASSERT_TRUE(trayShell_.WaitUntilReady()) << trayShell_.WhyNotReady();
         RunningHushpaneTest::SetUp();
         if (HasFatalFailure()) return;
-        // Hiding presses empty the notification area too; without a shell owning one they
-        // stop at a message box.
-        ASSERT_TRUE(trayShell_.WaitUntilReady()) << "tray_shell.exe did not come up";
         for (const wchar_t* program : kDesktopPrograms) Start(program);
         if (HasFatalFailure()) return;
         // One of each kind the hiding must tell apart, and a window that merely shares its

@@ -35,7 +35,7 @@ class RestartableDesktopTest : public testing::Test {
     void SetUp() override {
         ASSERT_TRUE(install_.problem().empty()) << Utf8(install_.problem());
         ASSERT_TRUE(RemoveHiddenRecord()) << "could not remove the record an earlier test left";
-        ASSERT_TRUE(shell_.WaitUntilReady()) << "tray_shell.exe did not come up";
+        ASSERT_TRUE(shell_.WaitUntilReady()) << shell_.WhyNotReady();
         ASSERT_EQ(shell_.HiddenButtons(), kButtonsHiddenWhileShown);
         ASSERT_TRUE(shell_.ChevronVisible());
         OpenTestWindowsOnBareDesktop(windows_, before_);

@@ -31,7 +31,7 @@ class HungProgramTest : public testing::Test {
     // The shell comes first, as on a real desktop, so the program finds it at start-up.
     void SetUp() override {
         ASSERT_TRUE(install_.problem().empty()) << Utf8(install_.problem());
-        ASSERT_TRUE(shell_.WaitUntilReady()) << "tray_shell.exe did not come up";
+        ASSERT_TRUE(shell_.WaitUntilReady()) << shell_.WhyNotReady();
         ASSERT_EQ(shell_.HiddenButtons(), kHiddenAfterShowing);
         hushpane_.emplace(install_);
         ASSERT_TRUE(hushpane_->process().started())

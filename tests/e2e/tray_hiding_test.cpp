@@ -70,11 +70,7 @@ class TrayHidingTest : public testing::Test {
 
     void StartShell() {
         shell_ = std::make_unique<TrayShell>();
-        ASSERT_TRUE(shell_->process().started())
-            << "CreateProcess error " << shell_->process().startError();
-        ASSERT_TRUE(shell_->WaitUntilReady())
-            << "tray_shell did not come up as the taskbar FindWindow names; its exit code: "
-            << shell_->process().WaitForExit(milliseconds{0}).value_or(STILL_ACTIVE);
+        ASSERT_TRUE(shell_->WaitUntilReady()) << shell_->WhyNotReady();
         ASSERT_EQ(shell_->HiddenButtons(), kHiddenAfterShowing);
         ASSERT_TRUE(shell_->ChevronVisible());
     }

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <optional>
+#include <string>
+
 #include "../../tray_shell/TrayShellFacts.h"
 #include "harness/Paths.h"
 
@@ -25,6 +28,24 @@ bool TrayShell::WaitUntilReady(milliseconds timeout) {
             return chevron_ != nullptr && toolbar_ != nullptr;
         },
         timeout);
+}
+
+std::string TrayShell::WhyNotReady() const {
+    if (!process_.started()) {
+        return "tray_shell.exe did not start: CreateProcess error " +
+               std::to_string(process_.startError());
+    }
+    if (const std::optional<DWORD> exitCode = process_.WaitForExit(milliseconds{0})) {
+        return "tray_shell.exe ended with exit code " + std::to_string(*exitCode);
+    }
+    const HWND named = FindWindowW(L"Shell_TrayWnd", nullptr);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(named, &owner);
+    if (owner != process_.id()) {
+        return "FindWindow names the Shell_TrayWnd of process " + std::to_string(owner) +
+               ", not tray_shell.exe's (" + std::to_string(process_.id()) + ")";
+    }
+    return "tray_shell.exe runs, but its windows are not all up";
 }
 
 std::vector<int> TrayShell::HiddenButtons() const {

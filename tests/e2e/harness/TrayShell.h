@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "harness/ChildProcess.h"
@@ -22,6 +23,8 @@ class TrayShell {
 
     // Until its windows are up and FindWindow("Shell_TrayWnd") names its taskbar.
     bool WaitUntilReady(milliseconds timeout = kStepTimeout);
+    // For a failure message once WaitUntilReady has failed: what is in the way.
+    std::string WhyNotReady() const;
 
     // The commands of its buttons that are hidden now, in toolbar order.
     std::vector<int> HiddenButtons() const;
