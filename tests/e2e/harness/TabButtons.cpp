@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "harness/RemoteBuffer.h"
+#include "harness/WindowQueries.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -19,12 +20,6 @@ std::optional<LRESULT> Ask(HWND control, UINT message, WPARAM wParam, LPARAM lPa
         return std::nullopt;
     }
     return static_cast<LRESULT>(result);
-}
-
-DWORD OwnerOf(HWND window) {
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    return processId;
 }
 
 std::optional<std::wstring> TabCaption(HWND tabControl, const RemoteBuffer& buffer, int index) {
@@ -56,7 +51,7 @@ std::optional<std::wstring> TabCaption(HWND tabControl, const RemoteBuffer& buff
 std::optional<int> FindTab(HWND tabControl, const std::wstring& caption) {
     const std::optional<LRESULT> count = Ask(tabControl, TCM_GETITEMCOUNT, 0, 0);
     if (!count) return std::nullopt;
-    const RemoteBuffer buffer(OwnerOf(tabControl),
+    const RemoteBuffer buffer(ProcessOf(tabControl),
                               sizeof(TCITEMW) + kCaptionLength * sizeof(wchar_t));
     if (!buffer.reserved()) return std::nullopt;
     for (int index = 0; index < *count; ++index) {
@@ -66,7 +61,7 @@ std::optional<int> FindTab(HWND tabControl, const std::wstring& caption) {
 }
 
 std::optional<POINT> TabCentre(HWND tabControl, int index) {
-    const RemoteBuffer buffer(OwnerOf(tabControl), sizeof(RECT));
+    const RemoteBuffer buffer(ProcessOf(tabControl), sizeof(RECT));
     if (!buffer.reserved()) return std::nullopt;
     const std::optional<LRESULT> got = Ask(tabControl, TCM_GETITEMRECT, static_cast<WPARAM>(index),
                                            reinterpret_cast<LPARAM>(buffer.address()));

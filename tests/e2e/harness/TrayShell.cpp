@@ -7,8 +7,17 @@
 
 #include "../../tray_shell/TrayShellFacts.h"
 #include "harness/Paths.h"
+#include "harness/WindowQueries.h"
 
 namespace hushpane::e2e {
+namespace {
+
+// The taskbar the program under test finds, as Shell_NotifyIcon does: the first in Z order.
+HWND NamedTaskbar() {
+    return FindWindowW(L"Shell_TrayWnd", nullptr);
+}
+
+}  // namespace
 
 TrayShell::TrayShell()
     : process_(L"\"" + (OwnFolder() / trayshell::kProgramFile).wstring() + L"\"") {}
@@ -16,10 +25,8 @@ TrayShell::TrayShell()
 bool TrayShell::WaitUntilReady(milliseconds timeout) {
     return WaitUntil(
         [this] {
-            taskbar_ = FindWindowW(L"Shell_TrayWnd", nullptr);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(taskbar_, &owner);
-            if (taskbar_ == nullptr || owner != process_.id()) return false;
+            taskbar_ = NamedTaskbar();
+            if (taskbar_ == nullptr || ProcessOf(taskbar_) != process_.id()) return false;
             if (SendMessageW(taskbar_, trayshell::kQueryReady, 0, 0) != 1) return false;
             const HWND notify = FindWindowExW(taskbar_, nullptr, L"TrayNotifyWnd", nullptr);
             chevron_ = FindWindowExW(notify, nullptr, L"Button", nullptr);
@@ -38,9 +45,7 @@ std::string TrayShell::WhyNotReady() const {
     if (const std::optional<DWORD> exitCode = process_.WaitForExit(milliseconds{0})) {
         return "tray_shell.exe ended with exit code " + std::to_string(*exitCode);
     }
-    const HWND named = FindWindowW(L"Shell_TrayWnd", nullptr);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(named, &owner);
+    const DWORD owner = ProcessOf(NamedTaskbar());
     if (owner != process_.id()) {
         return "FindWindow names the Shell_TrayWnd of process " + std::to_string(owner) +
                ", not tray_shell.exe's (" + std::to_string(process_.id()) + ")";

@@ -15,13 +15,13 @@ BOOL CALLBACK Visit(HWND window, LPARAM visitor) {
     return TRUE;
 }
 
+}  // namespace
+
 DWORD ProcessOf(HWND window) {
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
     return processId;
 }
-
-}  // namespace
 
 std::wstring WindowText(HWND window) {
     std::wstring text(kTextBufferLength, L'\0');

@@ -10,6 +10,8 @@ namespace hushpane::e2e {
 // Read with the wide functions, so Chinese texts arrive intact whatever the code page.
 std::wstring WindowText(HWND window);
 std::wstring WindowClass(HWND window);
+// The id of the process that made the window; 0 for no window.
+DWORD ProcessOf(HWND window);
 
 // Every top-level window of the process, visible or not, in Z order.
 std::vector<HWND> TopLevelWindowsOf(DWORD processId);
