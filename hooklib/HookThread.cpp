@@ -52,11 +52,11 @@ DWORD WINAPI HookThreadMain(void* parameter) {
 }
 
 // Adds a reference to this DLL, for the hook thread to own.
-UniqueModuleReference PinThisModule() {
+UniqueModule PinThisModule() {
     HMODULE module = nullptr;
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
                        reinterpret_cast<LPCWSTR>(&HookThreadMain), &module);
-    return UniqueModuleReference(module);
+    return UniqueModule(module);
 }
 
 }  // namespace
@@ -65,14 +65,14 @@ bool HookThread::Start() {
     if (IsRunning()) {
         return true;
     }
-    UniqueModuleReference pin = PinThisModule();
-    const UniqueKernelHandle ready(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    UniqueModule pin = PinThisModule();
+    const UniqueHandle ready(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (!pin || !ready) {
         return false;
     }
     StartContext start{pin.get(), ready.get(), false};
     DWORD threadId = 0;
-    UniqueKernelHandle thread(CreateThread(nullptr, 0, &HookThreadMain, &start, 0, &threadId));
+    UniqueHandle thread(CreateThread(nullptr, 0, &HookThreadMain, &start, 0, &threadId));
     if (!thread) {
         return false;
     }

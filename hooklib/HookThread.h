@@ -2,9 +2,13 @@
 
 #include <windows.h>
 
-#include "hooklib/UniqueHandle.h"
+#include "platform/win32/Owners.h"
 
 namespace hushpane::hooklib {
+
+using win32::UniqueHandle;
+using win32::UniqueHook;
+using win32::UniqueModule;
 
 // The thread that owns the low-level hooks. Windows calls a low-level hook on the thread that
 // installed it, from that thread's message loop, so a thread of our own keeps typing responsive
@@ -25,7 +29,7 @@ class HookThread {
     bool IsRunning() const { return static_cast<bool>(thread_); }
 
   private:
-    UniqueKernelHandle thread_;
+    UniqueHandle thread_;
     DWORD threadId_ = 0;
 };
 

@@ -4,13 +4,12 @@
 
 #include <vector>
 
-#include "hooklib/UniqueHandle.h"
+#include "platform/win32/Owners.h"
 #include "platform/win32/Utf.h"
 
 namespace hushpane::win32 {
 namespace {
 
-using hooklib::UniqueKernelHandle;
 
 class Win32FileStream : public FileStream {
   public:
@@ -33,7 +32,7 @@ class Win32FileStream : public FileStream {
     }
 
   private:
-    UniqueKernelHandle file_;
+    UniqueHandle file_;
 };
 
 // At most limit bytes of ANSI text, never ending between the two bytes of one character.

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "hooklib/UniqueHandle.h"
+#include "platform/win32/Owners.h"
 
 namespace hushpane::win32 {
 namespace {
@@ -28,14 +28,9 @@ std::wstring BaseFolder() {
     return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring();
 }
 
-// CreateFileW's handle, or none when it failed: it reports that as INVALID_HANDLE_VALUE.
-hooklib::UniqueKernelHandle Owned(HANDLE file) {
-    return hooklib::UniqueKernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
-}
-
 bool WriteWhole(const std::wstring& path, const std::string& contents) {
-    const hooklib::UniqueKernelHandle file =
-        Owned(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    const UniqueHandle file(NullIfInvalid(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)));
     if (!file) return false;
     DWORD written = 0;
     return WriteFile(file.get(), contents.data(), static_cast<DWORD>(contents.size()), &written,
@@ -57,9 +52,9 @@ const std::wstring& Win32HiddenRecordFile::Path() {
 }
 
 std::optional<std::string> Win32HiddenRecordFile::Read() {
-    const hooklib::UniqueKernelHandle file = Owned(CreateFileW(
+    const UniqueHandle file(NullIfInvalid(CreateFileW(
         Path().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, 0, nullptr));
+        nullptr, OPEN_EXISTING, 0, nullptr)));
     if (!file) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::nullopt;

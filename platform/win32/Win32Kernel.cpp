@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "hooklib/UniqueHandle.h"
+#include "platform/win32/Owners.h"
 #include "platform/win32/OwnExecutable.h"
 #include "platform/win32/Utf.h"
 
@@ -39,7 +39,7 @@ std::uint32_t Win32Kernel::CurrentProcessId() {
 
 std::optional<std::uint64_t> Win32Kernel::ProcessStartTime(std::uint32_t processId) {
     // The limited right is enough from Vista on; XP knows only the full query right.
-    hooklib::UniqueKernelHandle process(
+    win32::UniqueHandle process(
         OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, processId));
     if (!process) {
         process.reset(OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, processId));

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/win32/ComApartment.h"
+#include "platform/win32/Owners.h"
 
 namespace hushpane::win32 {
 namespace {

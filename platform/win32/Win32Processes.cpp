@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "hooklib/UniqueHandle.h"
+#include "platform/win32/Owners.h"
 #include "platform/win32/SystemFunction.h"
 
 namespace hushpane::win32 {
@@ -20,7 +20,7 @@ constexpr DWORD kMemoryRights = PROCESS_VM_OPERATION | PROCESS_VM_READ;
 constexpr DWORD kAccessRights = kMemoryRights | PROCESS_QUERY_LIMITED_INFORMATION;
 constexpr DWORD kOlderSystemsAccessRights = kMemoryRights | PROCESS_QUERY_INFORMATION;
 
-using ProcessHandle = hooklib::UniqueKernelHandle;
+using ProcessHandle = win32::UniqueHandle;
 using IsWow64ProcessFunction = BOOL(WINAPI*)(HANDLE, PBOOL);
 
 // Memory reserved inside another process, released when this goes.

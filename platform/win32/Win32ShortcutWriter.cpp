@@ -5,7 +5,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
-#include "platform/win32/ComApartment.h"
+#include "platform/win32/Owners.h"
 #include "platform/win32/Utf.h"
 
 namespace hushpane::win32 {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "hiding/AutoOpener.h"
-#include "platform/fake/FakeShell.h"
+#include "tests/fakes/FakeShell.h"
 
 namespace hushpane {
 namespace {

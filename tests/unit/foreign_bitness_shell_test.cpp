@@ -6,8 +6,8 @@
 
 #include "app/Form1.h"
 #include "hiding/ToolbarMessages.h"
-#include "platform/fake/FakePlatform.h"
-#include "platform/fake/FakeTrayToolbar.h"
+#include "tests/fakes/FakePlatform.h"
+#include "tests/fakes/FakeTrayToolbar.h"
 #include "tests/shared/SettingsFileCases.h"
 
 namespace hushpane {

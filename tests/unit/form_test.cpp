@@ -7,7 +7,7 @@
 
 #include "app/Form1.h"
 #include "hiding/HiddenRecord.h"
-#include "platform/fake/FakePlatform.h"
+#include "tests/fakes/FakePlatform.h"
 
 namespace hushpane {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/KeyState.h"
-#include "platform/fake/FakeCodePage.h"
-#include "platform/fake/FakeInput.h"
+#include "tests/fakes/FakeCodePage.h"
+#include "tests/fakes/FakeInput.h"
 #include "settings/HotkeyPage.h"
 
 namespace hushpane {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "hiding/AutoOpener.h"
-#include "platform/fake/FakeCodePage.h"
-#include "platform/fake/FakeFiles.h"
-#include "platform/fake/FakeInput.h"
-#include "platform/fake/FakeSystem.h"
+#include "tests/fakes/FakeCodePage.h"
+#include "tests/fakes/FakeFiles.h"
+#include "tests/fakes/FakeInput.h"
+#include "tests/fakes/FakeSystem.h"
 #include "settings/OptionsPage.h"
 
 namespace hushpane {

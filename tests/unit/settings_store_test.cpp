@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fake/FakeFiles.h"
+#include "tests/fakes/FakeFiles.h"
 #include "settings/SettingsStore.h"
 #include "tests/shared/SettingsFileCases.h"
 

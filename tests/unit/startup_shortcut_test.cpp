@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/fake/FakeRegistry.h"
-#include "platform/fake/FakeShortcutWriter.h"
-#include "platform/fake/FakeSystem.h"
+#include "tests/fakes/FakeRegistry.h"
+#include "tests/fakes/FakeShortcutWriter.h"
+#include "tests/fakes/FakeSystem.h"
 #include "settings/StartupShortcut.h"
 
 namespace hushpane {

@@ -6,7 +6,7 @@
 #include "app/ApplicationTitle.h"
 #include "app/Project1.h"
 #include "platform/WindowMessages.h"
-#include "platform/fake/FakePlatform.h"
+#include "tests/fakes/FakePlatform.h"
 
 namespace hushpane {
 namespace {

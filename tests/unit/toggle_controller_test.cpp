@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hiding/ToggleController.h"
-#include "platform/fake/FakeSystem.h"
+#include "tests/fakes/FakeSystem.h"
 
 namespace hushpane {
 namespace {

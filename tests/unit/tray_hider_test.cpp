@@ -9,11 +9,11 @@
 #include "hiding/ToolbarMessages.h"
 #include "hiding/TrayHider.h"
 #include "platform/WindowMessages.h"
-#include "platform/fake/FakeCodePage.h"
-#include "platform/fake/FakeProcesses.h"
-#include "platform/fake/FakeSystem.h"
-#include "platform/fake/FakeTrayToolbar.h"
-#include "platform/fake/FakeWindowManager.h"
+#include "tests/fakes/FakeCodePage.h"
+#include "tests/fakes/FakeProcesses.h"
+#include "tests/fakes/FakeSystem.h"
+#include "tests/fakes/FakeTrayToolbar.h"
+#include "tests/fakes/FakeWindowManager.h"
 
 namespace hushpane {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "hiding/VolumeMuter.h"
-#include "platform/fake/FakeMixer.h"
+#include "tests/fakes/FakeMixer.h"
 
 namespace hushpane {
 namespace {

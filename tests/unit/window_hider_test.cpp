@@ -5,7 +5,7 @@
 
 #include "hiding/HandleText.h"
 #include "hiding/WindowHider.h"
-#include "platform/fake/FakePlatform.h"
+#include "tests/fakes/FakePlatform.h"
 
 namespace hushpane {
 namespace {

@@ -13,10 +13,13 @@
 
 #include "hooklib/HookProtocol.h"
 #include "hooklib/SetHookExport.h"
-#include "hooklib/UniqueHandle.h"
+#include "platform/win32/Owners.h"
 
 namespace hushpane::hooklib {
 namespace {
+
+using win32::UniqueHandle;
+using win32::UniqueHook;
 
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
@@ -187,8 +190,8 @@ class InputObserver {
     bool installed_ = false;
     std::atomic<int> escapeEvents_{0};
     std::atomic<int> middleButtonEvents_{0};
-    UniqueKernelHandle ready_;
-    UniqueKernelHandle thread_;  // last: the thread uses everything above
+    UniqueHandle ready_;
+    UniqueHandle thread_;  // last: the thread uses everything above
 };
 
 bool IsLibraryLoaded() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hooklib/UniqueHandle.h"
+#include "platform/win32/Owners.h"
 #include "platform/win32/Utf.h"
 #include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32Kernel.h"
@@ -16,16 +16,16 @@ namespace hushpane {
 namespace {
 
 using namespace settings_cases;
-using hooklib::UniqueKernelHandle;
+using win32::UniqueHandle;
 
 // Hangul has no form in code page 936 (nor in 1252), so only the wide calls can reach a
 // folder with this name.
 constexpr wchar_t kNonAnsiName[] = L"\uD55C\uAE00";
 
-UniqueKernelHandle OpenFile(const std::wstring& path, DWORD access, DWORD share) {
+UniqueHandle OpenFile(const std::wstring& path, DWORD access, DWORD share) {
     const HANDLE file = CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
-    return UniqueKernelHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+    return UniqueHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
 std::optional<std::string> ReadWholeFile(const std::wstring& path) {
@@ -33,7 +33,7 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return std::nullopt;
     }
-    const UniqueKernelHandle file =
+    const UniqueHandle file =
         OpenFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
     if (!file) return std::nullopt;
     std::string bytes;
@@ -58,7 +58,7 @@ class Win32HeldFile : public HeldFile {
         : file_(OpenFile(path, GENERIC_READ | GENERIC_WRITE, 0)) {}
 
   private:
-    UniqueKernelHandle file_;
+    UniqueHandle file_;
 };
 
 // A fresh folder under the temporary folder, removed with its files when the object goes.
@@ -92,7 +92,7 @@ class Win32SettingsFolder : public SettingsFolder {
         const HANDLE file = CreateFileW(PathOf(name).c_str(), GENERIC_WRITE, 0, nullptr,
                                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE) << name;
-        const UniqueKernelHandle owned(file);
+        const UniqueHandle owned(file);
         DWORD moved = 0;
         ASSERT_TRUE(
             WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &moved, nullptr));

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/win32/ComApartment.h"
+#include "platform/win32/Owners.h"
 #include "platform/win32/Utf.h"
 #include "platform/win32/Win32Kernel.h"
 #include "platform/win32/Win32Registry.h"

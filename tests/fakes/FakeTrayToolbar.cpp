@@ -1,4 +1,4 @@
-#include "platform/fake/FakeTrayToolbar.h"
+#include "tests/fakes/FakeTrayToolbar.h"
 
 #include <algorithm>
 

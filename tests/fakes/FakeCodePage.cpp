@@ -1,4 +1,4 @@
-#include "platform/fake/FakeCodePage.h"
+#include "tests/fakes/FakeCodePage.h"
 
 #include <map>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/HiddenRecordFile.h"
-#include "platform/fake/CallLog.h"
+#include "tests/fakes/CallLog.h"
 
 namespace hushpane::fake {
 

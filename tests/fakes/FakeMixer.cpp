@@ -1,4 +1,4 @@
-#include "platform/fake/FakeMixer.h"
+#include "tests/fakes/FakeMixer.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/fake/FakeShortcutWriter.h"
+#include "tests/fakes/FakeShortcutWriter.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fake/FakeProcesses.h"
+#include "tests/fakes/FakeProcesses.h"
 
 namespace hushpane::fake {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/Mixer.h"
-#include "platform/fake/CallLog.h"
+#include "tests/fakes/CallLog.h"
 
 namespace hushpane::fake {
 

@@ -1,4 +1,4 @@
-#include "platform/fake/FakeProcesses.h"
+#include "tests/fakes/FakeProcesses.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/fake/FakeWindowManager.h"
+#include "tests/fakes/FakeWindowManager.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Shell.h"
-#include "platform/fake/CallLog.h"
+#include "tests/fakes/CallLog.h"
 
 namespace hushpane::fake {
 

@@ -10,7 +10,7 @@
 #include "platform/HookLibrary.h"
 #include "platform/Kernel.h"
 #include "platform/MessageBoxes.h"
-#include "platform/fake/CallLog.h"
+#include "tests/fakes/CallLog.h"
 
 namespace hushpane::fake {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/Files.h"
-#include "platform/fake/CallLog.h"
+#include "tests/fakes/CallLog.h"
 
 namespace hushpane::fake {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/WindowManager.h"
-#include "platform/fake/CallLog.h"
+#include "tests/fakes/CallLog.h"
 
 namespace hushpane::fake {
 

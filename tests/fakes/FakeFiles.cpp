@@ -1,9 +1,9 @@
-#include "platform/fake/FakeFiles.h"
+#include "tests/fakes/FakeFiles.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/fake/FakeIniText.h"
+#include "tests/fakes/FakeIniText.h"
 
 namespace hushpane::fake {
 namespace {

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "platform/Platform.h"
-#include "platform/fake/FakeCodePage.h"
-#include "platform/fake/FakeFiles.h"
-#include "platform/fake/FakeHiddenRecordFile.h"
-#include "platform/fake/FakeInput.h"
-#include "platform/fake/FakeMixer.h"
-#include "platform/fake/FakeProcesses.h"
-#include "platform/fake/FakeRegistry.h"
-#include "platform/fake/FakeShell.h"
-#include "platform/fake/FakeShortcutWriter.h"
-#include "platform/fake/FakeSystem.h"
-#include "platform/fake/FakeWindowManager.h"
+#include "tests/fakes/FakeCodePage.h"
+#include "tests/fakes/FakeFiles.h"
+#include "tests/fakes/FakeHiddenRecordFile.h"
+#include "tests/fakes/FakeInput.h"
+#include "tests/fakes/FakeMixer.h"
+#include "tests/fakes/FakeProcesses.h"
+#include "tests/fakes/FakeRegistry.h"
+#include "tests/fakes/FakeShell.h"
+#include "tests/fakes/FakeShortcutWriter.h"
+#include "tests/fakes/FakeSystem.h"
+#include "tests/fakes/FakeWindowManager.h"
 
 namespace hushpane::fake {
 

@@ -1,4 +1,4 @@
-#include "platform/fake/FakeIniText.h"
+#include "tests/fakes/FakeIniText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ShortcutWriter.h"
-#include "platform/fake/CallLog.h"
+#include "tests/fakes/CallLog.h"
 
 namespace hushpane::fake {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Processes.h"
-#include "platform/fake/CallLog.h"
+#include "tests/fakes/CallLog.h"
 
 namespace hushpane::fake {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/Registry.h"
-#include "platform/fake/CallLog.h"
+#include "tests/fakes/CallLog.h"
 
 namespace hushpane::fake {
 
