@@ -10,12 +10,13 @@ namespace hushpane {
 TForm1::TForm1(Platform& platform)
     : platform_(platform),
       store_(platform.files, SettingsStore::FolderOf(platform.kernel.ExecutablePath())),
-      startupShortcut_(platform.registry, platform.shortcutWriter, platform.kernel),
+      startupShortcut_(platform.registry, platform.startupLinks, platform.kernel),
       options_(
-          focus_, settings_, {platform.boxes, platform.dialogs, platform.files, platform.codePage},
+          focus_, settings_,
+          {platform.boxes, platform.dialogs, platform.files, platform.codePage,
+           texts::kApplicationTitle},
           {[this](bool checked) { return startupShortcut_.Update(checked); },
-           [this] { return store_.SaveOptionSettings(settings_, options_.Edit1, options_.Edit2); },
-           [this] { return Handle; }}),
+           [this] { return store_.SaveOptionSettings(settings_); }, [this] { return Handle; }}),
       hotkey_(focus_, settings_, platform.keys, platform.codePage,
               [this] { return store_.SaveHotkeySettings(settings_); }),
       windowHider_(platform.windows, hiding_, [this] { record_.Save(); }),
@@ -108,7 +109,7 @@ void TForm1::PutSavedVolumeBack() {
 }
 
 void TForm1::OpenAfterHide() {
-    opener_.OpenAfterHide(settings_, options_.Edit1, options_.Edit2, Handle);
+    opener_.OpenAfterHide(settings_, Handle);
 }
 
 void TForm1::FindTrayWindows() {
@@ -116,7 +117,9 @@ void TForm1::FindTrayWindows() {
 }
 
 FrameworkOutcome TForm1::LoadSettings() {
-    return store_.LoadSettings(settings_, options_.Edit1, options_.Edit2);
+    FrameworkOutcome outcome = store_.LoadSettings(settings_);
+    if (!outcome) options_.ShowAutoOpenTargets();
+    return outcome;
 }
 
 bool TForm1::ShowingError(const FrameworkOutcome& outcome) {

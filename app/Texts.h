@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's own texts, UTF-8, in one place.
+// The application's own texts, UTF-8; the settings pages keep theirs in settings/PageTexts.h.
 namespace hushpane::texts {
 
 inline constexpr const char* kApplicationTitle = "Hushpane";
@@ -12,10 +12,5 @@ inline constexpr const char* kMenuExit = "退出(&Q)";
 inline constexpr const char* kAlreadyRunning = "程序已在运行中!";
 inline constexpr const char* kHookLibraryMissing = "加载链接库.dll错误！";
 inline constexpr const char* kHookExportMissing = "函数入口没找到！";
-
-inline constexpr const char* kFileNotFound = "文件没找到";
-inline constexpr const char* kInvalidWebAddress = "输入的网址无效!";
-// Shown in the hotkey box while no combination is set.
-inline constexpr const char* kNoHotkey = "无";
 
 }  // namespace hushpane::texts

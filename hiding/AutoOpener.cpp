@@ -2,14 +2,13 @@
 
 namespace hushpane {
 
-void AutoOpener::OpenAfterHide(const Settings& settings, const TextBox& Edit1, const TextBox& Edit2,
-                               WindowHandle owner) {
+void AutoOpener::OpenAfterHide(const Settings& settings, WindowHandle owner) {
     if (settings.AutoOpen == 0) return;
     if (settings.AutoOpenKind == kOpenFile) {
-        shell_.OpenDocument(owner, Edit1.Text());
+        shell_.OpenDocument(owner, settings.AutoOpenFile);
     } else if (settings.AutoOpenKind == kOpenWebPage) {
         // Always prefixed, even when the user typed a scheme of their own.
-        shell_.OpenDocument(owner, kWebAddressPrefix + Edit2.Text());
+        shell_.OpenDocument(owner, kWebAddressPrefix + settings.AutoOpenWebAddress);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "hiding/BoxClosingKeys.h"
 
+#include "hooklib/HookProtocol.h"
 #include "settings/Settings.h"
 
 namespace hushpane {
@@ -12,8 +13,9 @@ constexpr std::int32_t kF4Key = 0x73;      // VK_F4
 }  // namespace
 
 bool IsKeyThatClosesBox(std::int32_t modifier, std::int32_t key) {
-    if (modifier == ModNone) return key == kEscKey || key == kReturnKey || key == kSpaceKey;
-    return modifier == ModAlt && key == kF4Key;
+    if (modifier == hooklib::kModifierNone)
+        return key == kEscKey || key == kReturnKey || key == kSpaceKey;
+    return modifier == hooklib::kModifierAlt && key == kF4Key;
 }
 
 }  // namespace hushpane

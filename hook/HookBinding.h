@@ -16,7 +16,6 @@ class HookBinding {
     Result Bind(WindowHandle window);
     // Tells the library to stop and releases it; only after a successful Bind.
     void Unbind();
-    bool IsBound() const { return bound_; }
 
   private:
     HookLibrary& library_;

@@ -18,9 +18,11 @@ inline constexpr std::uint32_t kHookNotifyMessage = 2008;
 inline constexpr std::uintptr_t kMiddleButtonCode = 208;
 
 // WPARAM of a key press: the Alt and Ctrl keys held when it went down, as bit flags. Shift is
-// left out because the program's hotkeys are combinations of Alt and Ctrl only.
-inline constexpr std::uintptr_t kModifierNone = 0;
-inline constexpr std::uintptr_t kModifierAlt = 1;
-inline constexpr std::uintptr_t kModifierCtrl = 2;
+// left out because the program's hotkeys are combinations of Alt and Ctrl only. The program
+// keeps its hotkey's modifier as one of these codes, in the 32 bits its settings file holds.
+inline constexpr std::int32_t kModifierNone = 0;
+inline constexpr std::int32_t kModifierAlt = 1;
+inline constexpr std::int32_t kModifierCtrl = 2;
+inline constexpr std::int32_t kModifierCtrlAlt = kModifierCtrl | kModifierAlt;
 
 }  // namespace hushpane::hooklib

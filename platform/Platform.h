@@ -12,7 +12,7 @@
 #include "platform/Processes.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
-#include "platform/ShortcutWriter.h"
+#include "platform/StartupLinks.h"
 #include "platform/WindowManager.h"
 
 namespace hushpane {
@@ -30,7 +30,7 @@ struct Platform {
     Mixer& mixer;
     Shell& shell;
     Registry& registry;
-    ShortcutWriter& shortcutWriter;
+    StartupLinks& startupLinks;
     KeyState& keys;
     FileDialogs& dialogs;
     HiddenRecordFile& hiddenRecord;

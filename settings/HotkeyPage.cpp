@@ -1,6 +1,7 @@
 #include "settings/HotkeyPage.h"
 
-#include "app/Texts.h"
+#include "hooklib/HookProtocol.h"
+#include "settings/PageTexts.h"
 
 namespace hushpane {
 namespace {
@@ -11,11 +12,11 @@ constexpr const char* kCtrlAltPrefix = "Ctrl+Alt+";
 
 const char* PrefixOf(std::int32_t modifier) {
     switch (modifier) {
-        case ModAlt:
+        case hooklib::kModifierAlt:
             return kAltPrefix;
-        case ModCtrl:
+        case hooklib::kModifierCtrl:
             return kCtrlPrefix;
-        case ModCtrlAlt:
+        case hooklib::kModifierCtrlAlt:
             return kCtrlAltPrefix;
         default:
             return "";  // a value no page writes, loaded as it stood in the file
@@ -60,7 +61,7 @@ HotkeyPage::HotkeyPage(controls::FocusScope& scope, Settings& settings, KeyState
 }
 
 void HotkeyPage::TabSheet5Show() {
-    if (settings_.HotkeyModifier != ModNone) {
+    if (settings_.HotkeyModifier != hooklib::kModifierNone) {
         RadioButton9.SetChecked(true);
         Edit4.SetText(Combination(PrefixOf(settings_.HotkeyModifier), settings_.HotkeyKey));
         return;
@@ -74,7 +75,7 @@ FrameworkOutcome HotkeyPage::TabSheet5Hide() {
 
 void HotkeyPage::RadioButton8Click() {
     Edit4.SetEnabled(false);
-    settings_.HotkeyModifier = ModNone;
+    settings_.HotkeyModifier = hooklib::kModifierNone;
     settings_.HotkeyKey = kEscKey;
 }
 
@@ -86,7 +87,7 @@ void HotkeyPage::RadioButton9Click() {
 }
 
 void HotkeyPage::Edit4KeyDown(std::uint16_t key) {
-    settings_.HotkeyModifier = ModNone;
+    settings_.HotkeyModifier = hooklib::kModifierNone;
     const bool alt = keys_.IsKeyDown(kVkMenu);
     const bool ctrl = keys_.IsKeyDown(kVkControl);
     if (!alt && !ctrl) return;
@@ -94,21 +95,21 @@ void HotkeyPage::Edit4KeyDown(std::uint16_t key) {
         // The key is taken only once it passes the range test below: taken before it, a refused
         // key (F12, or Alt itself after Ctrl) would become a trigger of its own with no modifier.
         Edit4.SetText(Combination(kCtrlAltPrefix, key));
-        settings_.HotkeyModifier = ModCtrlAlt;
+        settings_.HotkeyModifier = hooklib::kModifierCtrlAlt;
     } else {
         Edit4.SetText(Combination(alt ? kAltPrefix : kCtrlPrefix, key));
-        settings_.HotkeyModifier = alt ? ModAlt : ModCtrl;
+        settings_.HotkeyModifier = alt ? hooklib::kModifierAlt : hooklib::kModifierCtrl;
     }
     if (IsAcceptedHotkeyKey(key)) {
         settings_.HotkeyKey = key;
     } else {
-        settings_.HotkeyModifier = ModNone;
+        settings_.HotkeyModifier = hooklib::kModifierNone;
     }
 }
 
 void HotkeyPage::Edit4KeyUp(std::uint16_t /*key*/) {
     // An unfinished or refused combination shows "none" as soon as a key is released.
-    if (settings_.HotkeyModifier == ModNone) Edit4.SetText(noKeyText_);
+    if (settings_.HotkeyModifier == hooklib::kModifierNone) Edit4.SetText(noKeyText_);
 }
 
 }  // namespace hushpane

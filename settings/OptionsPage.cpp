@@ -1,7 +1,6 @@
 #include "settings/OptionsPage.h"
 
-#include "app/Texts.h"
-#include "hiding/AutoOpener.h"
+#include "settings/PageTexts.h"
 
 namespace hushpane {
 namespace {
@@ -34,8 +33,14 @@ OptionsPage::OptionsPage(controls::FocusScope& scope, Settings& settings, Servic
     RadioButton6.OnClick = [this] { RadioButton6Click(); };
     RadioButton7.OnClick = [this] { RadioButton7Click(); };
     Button1.OnClick = [this] { Button1Click(); };
+    Edit1.OnChange = [this] { Edit1Change(); };
     Edit2.OnChange = [this] { Edit2Change(); };
     Edit2.OnExit = [this] { Edit2Exit(); };
+}
+
+void OptionsPage::ShowAutoOpenTargets() {
+    Edit1.SetText(settings_.AutoOpenFile);
+    Edit2.SetText(settings_.AutoOpenWebAddress);
 }
 
 void OptionsPage::TabSheet2Show() {
@@ -121,7 +126,12 @@ void OptionsPage::Button1Click() {
     ShowMessage(texts::kFileNotFound);
 }
 
+void OptionsPage::Edit1Change() {
+    settings_.AutoOpenFile = Edit1.Text();
+}
+
 void OptionsPage::Edit2Change() {
+    settings_.AutoOpenWebAddress = Edit2.Text();
     settings_.AutoOpenKind =
         Edit2.Text().size() > kShortestWebAddress ? kOpenWebPage : kOpenNothing;
 }
@@ -134,7 +144,7 @@ void OptionsPage::Edit2Exit() {
 }
 
 void OptionsPage::ShowMessage(const char* text) {
-    services_.boxes.ShowMessage(text, texts::kApplicationTitle);
+    services_.boxes.ShowMessage(text, services_.messageCaption);
 }
 
 }  // namespace hushpane

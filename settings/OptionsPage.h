@@ -17,7 +17,7 @@
 namespace hushpane {
 
 // The options page: the four options and the auto-open target. Every control acts on the
-// settings at once; leaving the page hands them to the store.
+// settings at once, the edit boxes' texts included; leaving the page hands them to the store.
 class OptionsPage {
   public:
     struct Services {
@@ -25,6 +25,8 @@ class OptionsPage {
         FileDialogs& dialogs;
         Files& files;
         CodePage& codePage;
+        // The caption of the page's message boxes.
+        const char* messageCaption;
     };
     // What the page calls outside itself: the start-at-logon shortcut (returns the new
     // AutoStart), the save of the options, and the window that owns the dialog.
@@ -48,6 +50,9 @@ class OptionsPage {
     controls::RadioButton RadioButton7;  // a web page
     controls::Edit Edit2;
 
+    // Puts the targets of freshly loaded settings into the edit boxes. A text that differs from
+    // the box's raises the box's OnChange, so a web address rewrites AutoOpenKind.
+    void ShowAutoOpenTargets();
     void TabSheet2Show();
     // Fails when the options cannot be saved.
     [[nodiscard]] FrameworkOutcome TabSheet2Hide();
@@ -58,6 +63,7 @@ class OptionsPage {
     void RadioButton6Click();
     void RadioButton7Click();
     void Button1Click();
+    void Edit1Change();
     void Edit2Change();
     void Edit2Exit();
 

@@ -25,7 +25,7 @@ std::string SettingsStore::FolderOf(const std::string& executablePath) {
     return executablePath.substr(0, lastSeparator + 1);
 }
 
-FrameworkOutcome SettingsStore::LoadSettings(Settings& settings, TextBox& Edit1, TextBox& Edit2) {
+FrameworkOutcome SettingsStore::LoadSettings(Settings& settings) {
     {  // closed before config.ini is touched
         const auto [stream, error] = OpenBinaryFileIfPresent();
         if (error) return error;
@@ -38,13 +38,12 @@ FrameworkOutcome SettingsStore::LoadSettings(Settings& settings, TextBox& Edit1,
             }
         }
     }
-    Edit1.SetText(ReadIniValue(settings_file::kFileKey));
-    Edit2.SetText(ReadIniValue(settings_file::kWebKey));
+    settings.AutoOpenFile = ReadIniValue(settings_file::kFileKey);
+    settings.AutoOpenWebAddress = ReadIniValue(settings_file::kWebKey);
     return std::nullopt;
 }
 
-FrameworkOutcome SettingsStore::SaveOptionSettings(const Settings& settings, const TextBox& Edit1,
-                                                   const TextBox& Edit2) {
+FrameworkOutcome SettingsStore::SaveOptionSettings(const Settings& settings) {
     {  // closed before config.ini is touched
         const auto [stream, error] = OpenBinaryFileIfPresent();
         if (error) return error;
@@ -62,8 +61,8 @@ FrameworkOutcome SettingsStore::SaveOptionSettings(const Settings& settings, con
             }
         }
     }
-    if (auto failed = WriteIniValue(settings_file::kFileKey, Edit1.Text())) return failed;
-    return WriteIniValue(settings_file::kWebKey, Edit2.Text());
+    if (auto failed = WriteIniValue(settings_file::kFileKey, settings.AutoOpenFile)) return failed;
+    return WriteIniValue(settings_file::kWebKey, settings.AutoOpenWebAddress);
 }
 
 FrameworkOutcome SettingsStore::SaveHotkeySettings(const Settings& settings) {

@@ -6,7 +6,6 @@
 #include "platform/Files.h"
 #include "platform/FrameworkError.h"
 #include "settings/Settings.h"
-#include "settings/TextBox.h"
 
 namespace hushpane {
 
@@ -23,13 +22,11 @@ class SettingsStore {
     // or '/'. Empty for a bare file name.
     static std::string FolderOf(const std::string& executablePath);
 
-    // Fails when Uenroll.dat exists but cannot be opened; then nothing has changed. Setting
-    // Edit2's text raises its OnChange, which may rewrite AutoOpenKind.
-    [[nodiscard]] FrameworkOutcome LoadSettings(Settings& settings, TextBox& Edit1, TextBox& Edit2);
+    // Fails when Uenroll.dat exists but cannot be opened; then nothing has changed.
+    [[nodiscard]] FrameworkOutcome LoadSettings(Settings& settings);
     // Fails when Uenroll.dat exists but cannot be opened (nothing is written), or when
     // config.ini cannot be written (Uenroll.dat already is).
-    [[nodiscard]] FrameworkOutcome SaveOptionSettings(const Settings& settings,
-                                                      const TextBox& Edit1, const TextBox& Edit2);
+    [[nodiscard]] FrameworkOutcome SaveOptionSettings(const Settings& settings);
     // Fails when Uenroll.dat exists but cannot be opened.
     [[nodiscard]] FrameworkOutcome SaveHotkeySettings(const Settings& settings);
 

@@ -11,8 +11,8 @@ constexpr const char* kShortcutFileName = "\\Hushpane.lnk";
 
 }  // namespace
 
-StartupShortcut::StartupShortcut(Registry& registry, ShortcutWriter& writer, Kernel& kernel)
-    : registry_(registry), writer_(writer), kernel_(kernel) {}
+StartupShortcut::StartupShortcut(Registry& registry, StartupLinks& links, Kernel& kernel)
+    : registry_(registry), links_(links), kernel_(kernel) {}
 
 std::uint8_t StartupShortcut::Update(bool checked) {
     // Read on every click: the user may have moved the folder since the program started.
@@ -34,27 +34,21 @@ std::string StartupShortcut::StartupFolder() {
     std::string folder = registry_.ReadCurrentUserString(kShellFoldersKey, kStartupValueName);
     // The Shell Folders key is kept only for old programs and may lack the value, for
     // instance before Explorer first ran for a new user; the shell always knows the folder.
-    if (folder.empty()) folder = writer_.SystemStartupFolder();
+    if (folder.empty()) folder = links_.ShellStartupFolder();
     return folder;
 }
 
 void StartupShortcut::Write(const std::string& shortcutPath) {
-    // Declared in this order so that each interface is released before the COM session ends.
-    const auto session = writer_.InitializeCom();
-    const auto link = writer_.CreateShellLink();
-    if (!link) return;
-    if (!link->SetPath(kernel_.ExecutablePath())) return;
     // The process's current directory at the click, not the executable's folder, as the
     // shortcuts earlier versions wrote have it.
     const std::string workingDirectory = kernel_.CurrentDirectory();
-    if (workingDirectory.empty() || !link->SetWorkingDirectory(workingDirectory)) return;
-    const auto file = link->QueryShortcutFile();
-    if (!file) return;
-    file->Save(shortcutPath);
+    if (workingDirectory.empty()) return;
+    // A link that could not be written goes unreported, as AutoStart follows the box anyway.
+    links_.WriteShortcut(shortcutPath, kernel_.ExecutablePath(), workingDirectory);
 }
 
 void StartupShortcut::Remove(const std::string& shortcutPath) {
-    if (writer_.ShortcutExists(shortcutPath)) writer_.DeleteShortcut(shortcutPath);
+    if (links_.ShortcutExists(shortcutPath)) links_.DeleteShortcut(shortcutPath);
 }
 
 }  // namespace hushpane

@@ -5,14 +5,14 @@
 
 #include "platform/Kernel.h"
 #include "platform/Registry.h"
-#include "platform/ShortcutWriter.h"
+#include "platform/StartupLinks.h"
 
 namespace hushpane {
 
 // Start at logon, as a shortcut to the program in the current user's Startup folder.
 class StartupShortcut {
   public:
-    StartupShortcut(Registry& registry, ShortcutWriter& writer, Kernel& kernel);
+    StartupShortcut(Registry& registry, StartupLinks& links, Kernel& kernel);
 
     // Writes the shortcut when checked and removes it when not. Returns the new AutoStart
     // value, 1 or 0, which follows the box whether or not the shortcut could be changed:
@@ -26,7 +26,7 @@ class StartupShortcut {
     void Remove(const std::string& shortcutPath);
 
     Registry& registry_;
-    ShortcutWriter& writer_;
+    StartupLinks& links_;
     Kernel& kernel_;
 };
 

@@ -15,7 +15,7 @@
 #include "platform/win32/Win32Processes.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32Shell.h"
-#include "platform/win32/Win32ShortcutWriter.h"
+#include "platform/win32/Win32StartupLinks.h"
 #include "platform/win32/Win32WindowManager.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -31,12 +31,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32Mixer mixer;
     win32::Win32Shell shell;
     win32::Win32Registry registry;
-    win32::Win32ShortcutWriter shortcutWriter;
+    win32::Win32StartupLinks startupLinks;
     win32::Win32KeyState keys;
     win32::Win32FileDialogs dialogs;
     win32::Win32HiddenRecordFile hiddenRecord;
-    Platform platform{kernel, windows, boxes,    hookLibrary,    files, processes, codePage,
-                      mixer,  shell,   registry, shortcutWriter, keys,  dialogs,   hiddenRecord};
+    Platform platform{kernel, windows, boxes,    hookLibrary,  files, processes, codePage,
+                      mixer,  shell,   registry, startupLinks, keys,  dialogs,   hiddenRecord};
 
     TForm1 form(platform);
     win32::MainWindowHost host(instance);

@@ -9,7 +9,7 @@
 #include "tests/fakes/FakeProcesses.h"
 #include "tests/fakes/FakeRegistry.h"
 #include "tests/fakes/FakeShell.h"
-#include "tests/fakes/FakeShortcutWriter.h"
+#include "tests/fakes/FakeStartupLinks.h"
 #include "tests/fakes/FakeSystem.h"
 #include "tests/fakes/FakeWindowManager.h"
 
@@ -28,12 +28,12 @@ struct FakePlatform {
     FakeMixer mixer{log};
     FakeShell shell{log};
     FakeRegistry registry{log};
-    FakeShortcutWriter shortcutWriter{log};
+    FakeStartupLinks startupLinks{log};
     FakeKeyState keys;
     FakeFileDialogs dialogs;
     FakeHiddenRecordFile hiddenRecord{log};
-    Platform platform{kernel, windows, boxes,    hookLibrary,    files, processes, codePage,
-                      mixer,  shell,   registry, shortcutWriter, keys,  dialogs,   hiddenRecord};
+    Platform platform{kernel, windows, boxes,    hookLibrary,  files, processes, codePage,
+                      mixer,  shell,   registry, startupLinks, keys,  dialogs,   hiddenRecord};
 };
 
 }  // namespace hushpane::fake

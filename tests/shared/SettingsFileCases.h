@@ -20,7 +20,6 @@
 #include "platform/FrameworkError.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
-#include "settings/TextBox.h"
 
 namespace hushpane::settings_cases {
 
@@ -73,15 +72,16 @@ struct SettingsFileCase {
     Operation operation;
     FileSetup binary;
     FileSetup ini;
+    // The settings before the operation, their auto-open targets given by file and web.
     Settings settings;
-    std::string edit1;
-    std::string edit2;
+    std::string file;
+    std::string web;
 
     Failure failure = Failure::None;
-    // What a load leaves; a save leaves the settings and texts alone.
+    // What a load leaves, the targets again apart; a save leaves the settings alone.
     Settings loadedSettings;
-    std::string loadedEdit1;
-    std::string loadedEdit2;
+    std::string loadedFile;
+    std::string loadedWeb;
     // The files afterwards; nothing when they must be as they were.
     std::optional<std::string> binaryAfter;
     std::optional<std::string> iniAfter;
@@ -149,7 +149,7 @@ inline std::string IniText(const std::string& file, const std::string& web) {
 
 inline std::vector<SettingsFileCase> SettingsFileCases() {
     const Settings defaults;
-    const Settings inFile{.HotkeyModifier = ModCtrlAlt,
+    const Settings inFile{.HotkeyModifier = hooklib::kModifierCtrlAlt,
                           .HotkeyKey = 0x41424344,
                           .MouseCode = -2,
                           .MuteWhileHidden = 1,
@@ -169,7 +169,6 @@ inline std::vector<SettingsFileCase> SettingsFileCases() {
     const std::string short210 = RandomBytes(210);
     const Settings from210{.HotkeyModifier = 0x12345678};
     const Settings kindOne{.AutoOpenKind = 1};
-    const Settings kindTwo{.AutoOpenKind = 2};
     const std::string kindOneFile = WithSettings(std::string(351, '\0'), kindOne);
     const Settings highBytesSet{.HotkeyModifier = 0x7F6E5D4C};
     const Settings lowBytesReplaced{.HotkeyModifier = 0x7F6E2211};
@@ -201,30 +200,30 @@ inline std::vector<SettingsFileCase> SettingsFileCases() {
          .binary = BinaryFile(random, Access::HeldOpen),
          .ini = IniFile(IniText("a.txt", "http://a")),
          .settings = edited,
-         .edit1 = "before1",
-         .edit2 = "before2",
+         .file = "before1",
+         .web = "before2",
          .failure = Failure::CannotOpenBinary,
          .loadedSettings = edited,
-         .loadedEdit1 = "before1",
-         .loadedEdit2 = "before2"},
+         .loadedFile = "before1",
+         .loadedWeb = "before2"},
         {.name = "LoadOfAReadOnlyFileFailsAndChangesNothing",
          .operation = Operation::Load,
          .binary = BinaryFile(random, Access::ReadOnly),
          .ini = IniFile(IniText("a.txt", "http://a")),
          .settings = edited,
-         .edit1 = "before1",
-         .edit2 = "before2",
+         .file = "before1",
+         .web = "before2",
          .failure = Failure::CannotOpenBinary,
          .loadedSettings = edited,
-         .loadedEdit1 = "before1",
-         .loadedEdit2 = "before2"},
+         .loadedFile = "before1",
+         .loadedWeb = "before2"},
         {.name = "LoadTakesAFolderNamedLikeTheFileForNoFile",
          .operation = Operation::Load,
          .binary = FileSetup(Presence::Folder),
          .ini = IniFile(IniText("a.txt", "b")),
          .loadedSettings = defaults,
-         .loadedEdit1 = "a.txt",
-         .loadedEdit2 = "b"},
+         .loadedFile = "a.txt",
+         .loadedWeb = "b"},
         {.name = "LoadWithoutIniGivesEmptyTextsAndKeepsTheKind",
          .operation = Operation::Load,
          .binary = BinaryFile(kindOneFile),
@@ -243,38 +242,33 @@ inline std::vector<SettingsFileCase> SettingsFileCases() {
          .operation = Operation::Load,
          .ini = IniFile(IniText(std::string(3000, 'f'), "")),
          .loadedSettings = defaults,
-         .loadedEdit1 = std::string(2047, 'f')},
+         .loadedFile = std::string(2047, 'f')},
         {.name = "LoadMatchesKeysInAnyCaseAndTrimsValues",
          .operation = Operation::Load,
          .ini = IniFile("[dovavov]\r\nFILE =  C:\\a b.txt  \r\nWeb=\"q\"\r\n"),
          .loadedSettings = defaults,
-         .loadedEdit1 = "C:\\a b.txt",
-         .loadedEdit2 = "q"},
-        {.name = "LoadOfAWebTextOver6BytesMakesTheKind2",
+         .loadedFile = "C:\\a b.txt",
+         .loadedWeb = "q"},
+        // The options page makes the kind follow the web text once it shows it.
+        {.name = "LoadLeavesTheKindOfTheFileBesideAWebText",
          .operation = Operation::Load,
          .binary = BinaryFile(kindOneFile),
          .ini = IniFile(IniText("", "http://")),
-         .loadedSettings = kindTwo,
-         .loadedEdit2 = "http://"},
-        {.name = "LoadOfAWebTextOf6BytesMakesTheKind0",
-         .operation = Operation::Load,
-         .binary = BinaryFile(kindOneFile),
-         .ini = IniFile(IniText("", "abcdef")),
-         .loadedSettings = defaults,
-         .loadedEdit2 = "abcdef"},
+         .loadedSettings = kindOne,
+         .loadedWeb = "http://"},
         {.name = "LoadKeepsAnsiTextAsItsBytes",
          .operation = Operation::Load,
          .ini = IniFile(IniText(gbkText, "")),
          .loadedSettings = defaults,
-         .loadedEdit1 = gbkText},
+         .loadedFile = gbkText},
 
         // Saving the options page.
         {.name = "SaveOptionsWritesOnlyTheFlagBytesAndCreatesTheIni",
          .operation = Operation::SaveOptions,
          .binary = BinaryFile(random),
          .settings = edited,
-         .edit1 = "C:\\f.txt",
-         .edit2 = "http://x",
+         .file = "C:\\f.txt",
+         .web = "http://x",
          .binaryAfter = WithOptions(random, edited),
          .iniAfter = IniText("C:\\f.txt", "http://x")},
         {.name = "SaveOptionsLengthensA210ByteFile",
@@ -289,34 +283,34 @@ inline std::vector<SettingsFileCase> SettingsFileCases() {
          .operation = Operation::SaveOptions,
          .ini = IniFile(oldIni),
          .settings = edited,
-         .edit1 = "new.txt",
-         .edit2 = "http://new",
+         .file = "new.txt",
+         .web = "http://new",
          .iniAfter = IniText("new.txt", "http://new")},
         {.name = "SaveOptionsBesideAFolderNamedLikeTheFileWritesOnlyTheIni",
          .operation = Operation::SaveOptions,
          .binary = FileSetup(Presence::Folder),
          .settings = edited,
-         .edit1 = "new.txt",
+         .file = "new.txt",
          .iniAfter = IniText("new.txt", "")},
         {.name = "SaveOptionsToAHeldOpenFileFailsBeforeTheIni",
          .operation = Operation::SaveOptions,
          .binary = BinaryFile(random, Access::HeldOpen),
          .ini = IniFile(oldIni),
          .settings = edited,
-         .edit1 = "new.txt",
+         .file = "new.txt",
          .failure = Failure::CannotOpenBinary},
         {.name = "SaveOptionsToAReadOnlyFileFailsBeforeTheIni",
          .operation = Operation::SaveOptions,
          .binary = BinaryFile(random, Access::ReadOnly),
          .settings = edited,
-         .edit1 = "new.txt",
+         .file = "new.txt",
          .failure = Failure::CannotOpenBinary},
         {.name = "SaveOptionsToAReadOnlyIniFailsAfterTheFile",
          .operation = Operation::SaveOptions,
          .binary = BinaryFile(random),
          .ini = IniFile(oldIni, Access::ReadOnly),
          .settings = edited,
-         .edit1 = "new.txt",
+         .file = "new.txt",
          .failure = Failure::CannotWriteIni,
          .binaryAfter = WithOptions(random, edited)},
         {.name = "SaveOptionsToAHeldOpenIniFailsAfterTheFile",
@@ -324,12 +318,12 @@ inline std::vector<SettingsFileCase> SettingsFileCases() {
          .binary = BinaryFile(random),
          .ini = IniFile(oldIni, Access::HeldOpen),
          .settings = edited,
-         .edit1 = "new.txt",
+         .file = "new.txt",
          .failure = Failure::CannotWriteIni,
          .binaryAfter = WithOptions(random, edited)},
         {.name = "SaveOptionsKeepsAnsiTextAsItsBytes",
          .operation = Operation::SaveOptions,
-         .edit1 = gbkText,
+         .file = gbkText,
          .iniAfter = IniText(gbkText, "")},
 
         // Saving the hotkey page.
@@ -401,15 +395,14 @@ inline std::string ExpectedError(Failure failure, const std::string& folder) {
 }
 
 // Runs one operation of the store; the error text it raised, or empty.
-inline std::string RunOperation(SettingsStore& store, Operation operation, Settings& settings,
-                                TextBox& edit1, TextBox& edit2) {
+inline std::string RunOperation(SettingsStore& store, Operation operation, Settings& settings) {
     FrameworkOutcome outcome;
     switch (operation) {
         case Operation::Load:
-            outcome = store.LoadSettings(settings, edit1, edit2);
+            outcome = store.LoadSettings(settings);
             break;
         case Operation::SaveOptions:
-            outcome = store.SaveOptionSettings(settings, edit1, edit2);
+            outcome = store.SaveOptionSettings(settings);
             break;
         case Operation::SaveHotkey:
             outcome = store.SaveHotkeySettings(settings);
@@ -428,23 +421,19 @@ inline void RunSettingsFileCase(const SettingsFileCase& c, SettingsFolder& folde
     auto heldIni = Arrange(folder, kIniFile, c.ini);
 
     Settings settings = c.settings;
-    TextBox edit1;
-    TextBox edit2;
-    edit1.SetText(c.edit1);
-    edit2.SetText(c.edit2);
-    // The rule the options page attaches: a web address picks the browser.
-    edit2.OnChange = [&] { settings.AutoOpenKind = edit2.Text().size() > 6 ? 2 : 0; };
+    settings.AutoOpenFile = c.file;
+    settings.AutoOpenWebAddress = c.web;
 
     SettingsStore store(folder.files(), folder.Path());
-    const std::string error = RunOperation(store, c.operation, settings, edit1, edit2);
+    const std::string error = RunOperation(store, c.operation, settings);
     heldBinary.reset();
     heldIni.reset();
 
     EXPECT_EQ(error, ExpectedError(c.failure, folder.Path()));
     if (c.operation == Operation::Load) {
         EXPECT_EQ(Fields(settings), Fields(c.loadedSettings));
-        EXPECT_EQ(edit1.Text(), c.loadedEdit1);
-        EXPECT_EQ(edit2.Text(), c.loadedEdit2);
+        EXPECT_EQ(settings.AutoOpenFile, c.loadedFile);
+        EXPECT_EQ(settings.AutoOpenWebAddress, c.loadedWeb);
     }
     EXPECT_EQ(folder.FileBytes(kBinaryFile), Expected(c.binary, c.binaryAfter));
     EXPECT_EQ(folder.FileBytes(kIniFile), Expected(c.ini, c.iniAfter));

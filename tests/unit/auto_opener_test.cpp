@@ -42,11 +42,9 @@ TEST(AutoOpenerTest, OpensTheTargetOfTheChosenKind) {
         Settings settings;
         settings.AutoOpen = c.autoOpen;
         settings.AutoOpenKind = c.kind;
-        TextBox edit1;
-        TextBox edit2;
-        edit1.SetText(c.file);
-        edit2.SetText(c.web);
-        opener.OpenAfterHide(settings, edit1, edit2, 0x777);
+        settings.AutoOpenFile = c.file;
+        settings.AutoOpenWebAddress = c.web;
+        opener.OpenAfterHide(settings, 0x777);
         std::vector<std::string> targets;
         for (const auto& opened : shell.opened) {
             targets.push_back(opened.target);

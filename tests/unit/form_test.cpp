@@ -133,6 +133,7 @@ TEST_F(FormTest, ClickingAnotherTabChecksTheAddressBeforeTheOptionsPageIsSaved) 
     const auto box = std::find(calls.begin(), calls.end(), "box 输入的网址无效!");
     const auto savedAddress = std::find(calls.begin(), calls.end(), "WriteIniString Dovavov web=");
     ASSERT_NE(box, calls.end());
+    EXPECT_EQ(fakes.boxes.shown.at(0).caption, "Hushpane");
     ASSERT_NE(savedAddress, calls.end()) << "the options page was not saved";
     EXPECT_LT(box, savedAddress) << "the address was checked after the page was saved";
     EXPECT_EQ(fakes.files.Contents(kIniFile), "[Dovavov]\r\nfile=\r\nweb=\r\n");
@@ -142,6 +143,38 @@ TEST_F(FormTest, ClickingAnotherTabChecksTheAddressBeforeTheOptionsPageIsSaved) 
     EXPECT_EQ(binary->at(350), kOpenNothing);
     EXPECT_TRUE(form.pages().IsShowing(form.hotkeyPage().TabSheet5));
     EXPECT_TRUE(form.pages().Focused());
+}
+
+// The options page shows the loaded texts in its boxes, and the address box's rule makes the
+// kind follow a web address that changes the box.
+TEST_F(FormTest, LoadingShowsTheTargetsAndAWebAddressDecidesTheKind) {
+    struct Case {
+        const char* name;
+        const char* web;
+        std::uint8_t kind;
+    };
+    const Case cases[] = {
+        {"over 6 bytes", "http://", kOpenWebPage},
+        {"6 bytes", "abcdef", kOpenNothing},
+        {"none: the box is left as it is", "", kOpenFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::FakePlatform local;
+        std::string binary(351, '\0');
+        binary[350] = kOpenFile;
+        local.files.AddFile(kBinaryFile, binary);
+        local.files.AddFile(kIniFile,
+                            std::string("[Dovavov]\r\nfile=C:\\a.txt\r\nweb=") + c.web + "\r\n");
+        TForm1 localForm(local.platform);
+        localForm.Handle = kMainWindow;
+        ASSERT_FALSE(localForm.FormCreate().has_value());
+        EXPECT_EQ(localForm.optionsPage().Edit1.Text(), "C:\\a.txt");
+        EXPECT_EQ(localForm.optionsPage().Edit2.Text(), c.web);
+        EXPECT_EQ(localForm.settings().AutoOpenFile, "C:\\a.txt");
+        EXPECT_EQ(localForm.settings().AutoOpenWebAddress, c.web);
+        EXPECT_EQ(localForm.settings().AutoOpenKind, c.kind);
+    }
 }
 
 TEST_F(FormTest, APressRunsTheLoadedOptionsAgainstTheSystem) {

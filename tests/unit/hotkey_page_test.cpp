@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "platform/KeyState.h"
+#include "settings/HotkeyPage.h"
 #include "tests/fakes/FakeCodePage.h"
 #include "tests/fakes/FakeInput.h"
-#include "settings/HotkeyPage.h"
 
 namespace hushpane {
 namespace {
+
+using hooklib::kModifierAlt;
+using hooklib::kModifierCtrl;
+using hooklib::kModifierCtrlAlt;
+using hooklib::kModifierNone;
 
 constexpr std::uint16_t kVkShift = 0x10;
 // "无" in the Chinese ANSI code page.
@@ -59,28 +64,46 @@ struct CaptureCase {
 
 TEST_F(HotkeyPageTest, CapturesCombinationsKeyByKey) {
     const CaptureCase cases[] = {
-        {"Ctrl+A", {kVkControl}, 0x41, "Ctrl+A", "Ctrl+A", ModCtrl, 0x41},
-        {"Alt+7", {kVkMenu}, 0x37, "Alt+7", "Alt+7", ModAlt, 0x37},
-        {"Ctrl+Alt+Z", {kVkControl, kVkMenu}, 0x5A, "Ctrl+Alt+Z", "Ctrl+Alt+Z", ModCtrlAlt, 0x5A},
-        {"Ctrl+F1 shows a small p", {kVkControl}, 0x70, "Ctrl+p", "Ctrl+p", ModCtrl, 0x70},
-        {"Alt with keypad 1 shows a small a", {kVkMenu}, 0x61, "Alt+a", "Alt+a", ModAlt, 0x61},
+        {"Ctrl+A", {kVkControl}, 0x41, "Ctrl+A", "Ctrl+A", kModifierCtrl, 0x41},
+        {"Alt+7", {kVkMenu}, 0x37, "Alt+7", "Alt+7", kModifierAlt, 0x37},
+        {"Ctrl+Alt+Z",
+         {kVkControl, kVkMenu},
+         0x5A,
+         "Ctrl+Alt+Z",
+         "Ctrl+Alt+Z",
+         kModifierCtrlAlt,
+         0x5A},
+        {"Ctrl+F1 shows a small p", {kVkControl}, 0x70, "Ctrl+p", "Ctrl+p", kModifierCtrl, 0x70},
+        {"Alt with keypad 1 shows a small a",
+         {kVkMenu},
+         0x61,
+         "Alt+a",
+         "Alt+a",
+         kModifierAlt,
+         0x61},
         {"Ctrl+F12 is refused and keeps the key",
          {kVkControl},
          0x7B,
          "Ctrl+{",
          kNoKey,
-         ModNone,
+         kModifierNone,
          0x1B},
         {"Ctrl+Alt+F12 is refused and keeps the key",
          {kVkControl, kVkMenu},
          0x7B,
          "Ctrl+Alt+{",
          kNoKey,
-         ModNone,
+         kModifierNone,
          0x1B},
-        {"Ctrl+keypad 0 is refused", {kVkControl}, 0x60, "Ctrl+`", kNoKey, ModNone, 0x1B},
-        {"Shift+Ctrl+A is Ctrl+A", {kVkShift, kVkControl}, 0x41, "Ctrl+A", "Ctrl+A", ModCtrl, 0x41},
-        {"a plain letter sets nothing", {}, 0x41, "", kNoKey, ModNone, 0x1B},
+        {"Ctrl+keypad 0 is refused", {kVkControl}, 0x60, "Ctrl+`", kNoKey, kModifierNone, 0x1B},
+        {"Shift+Ctrl+A is Ctrl+A",
+         {kVkShift, kVkControl},
+         0x41,
+         "Ctrl+A",
+         "Ctrl+A",
+         kModifierCtrl,
+         0x41},
+        {"a plain letter sets nothing", {}, 0x41, "", kNoKey, kModifierNone, 0x1B},
     };
     for (const CaptureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,7 +128,7 @@ TEST_F(HotkeyPageTest, ModifierKeysAloneLeaveNoCombination) {
     keys.down.insert(kVkMenu);
     page.Edit4.UserKeyDown(kVkMenu);
     // Alt alone must not become the trigger: the hotkey stays Esc.
-    EXPECT_EQ(settings.HotkeyModifier, ModNone);
+    EXPECT_EQ(settings.HotkeyModifier, kModifierNone);
     EXPECT_EQ(settings.HotkeyKey, kEscKey);
     page.Edit4.UserKeyUp(kVkMenu);
     EXPECT_EQ(page.Edit4.Text(), kNoKey);
@@ -121,10 +144,10 @@ TEST_F(HotkeyPageTest, ShowingThePageBringsItInLineWithTheSettings) {
         std::int32_t keyAfter;
     };
     const Case cases[] = {
-        {"Ctrl+Alt+A", ModCtrlAlt, 0x41, true, "Ctrl+Alt+A", 0x41},
-        {"Ctrl+F1", ModCtrl, 0x70, true, "Ctrl+p", 0x70},
+        {"Ctrl+Alt+A", kModifierCtrlAlt, 0x41, true, "Ctrl+Alt+A", 0x41},
+        {"Ctrl+F1", kModifierCtrl, 0x70, true, "Ctrl+p", 0x70},
         {"a modifier of 7 shows the key alone", 7, 0x41, true, "A", 0x41},
-        {"modifier 0 with another key keeps it", ModNone, 0x41, false, kNoKey, 0x41},
+        {"modifier 0 with another key keeps it", kModifierNone, 0x41, false, kNoKey, 0x41},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,7 +184,7 @@ TEST_F(HotkeyPageTest, TheDefaultKeyTakesEffectAtOnceAndAgainChangesNothing) {
     page.RadioButton9.UserClick();
     Press({kVkControl}, 0x41);
     page.RadioButton8.UserClick();
-    EXPECT_EQ(settings.HotkeyModifier, ModNone);
+    EXPECT_EQ(settings.HotkeyModifier, kModifierNone);
     EXPECT_EQ(settings.HotkeyKey, kEscKey);
     EXPECT_FALSE(page.Edit4.Enabled());
     EXPECT_EQ(page.Edit4.Text(), "Ctrl+A") << "the text stays";

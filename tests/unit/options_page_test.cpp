@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "hiding/AutoOpener.h"
+#include "settings/OptionsPage.h"
 #include "tests/fakes/FakeCodePage.h"
 #include "tests/fakes/FakeFiles.h"
 #include "tests/fakes/FakeInput.h"
 #include "tests/fakes/FakeSystem.h"
-#include "settings/OptionsPage.h"
 
 namespace hushpane {
 namespace {
@@ -28,7 +27,7 @@ class OptionsPageTest : public ::testing::Test {
     int saves = 0;
     OptionsPage page{focus,
                      settings,
-                     {boxes, dialogs, files, codePage},
+                     {boxes, dialogs, files, codePage, "Hushpane"},
                      {[this](bool checked) -> std::uint8_t {
                           shortcutUpdates.push_back(checked);
                           return checked ? 1 : 0;
@@ -93,7 +92,7 @@ TEST_F(OptionsPageTest, FirstShowingMirrorsTheSettingsAndRunsTheClicksOfTheOptio
         std::vector<bool> updates;
         OptionsPage local{localFocus,
                           localSettings,
-                          {localBoxes, dialogs, files, codePage},
+                          {localBoxes, dialogs, files, codePage, "Hushpane"},
                           {[&](bool checked) -> std::uint8_t {
                                updates.push_back(checked);
                                return checked ? 1 : 0;
@@ -242,6 +241,33 @@ TEST_F(OptionsPageTest, PickingTheFileChoiceRightAfterTheWebChoiceWarnsAboutTheE
     page.RadioButton7.UserClick();
     page.RadioButton6.UserClick();  // focus moves to Browse, leaving the empty address box
     EXPECT_EQ(Messages(), (std::vector<std::string>{"输入的网址无效!"}));
+}
+
+TEST_F(OptionsPageTest, TheEditBoxesShowTheLoadedTargetsAndEveryChangeGoesBackToTheSettings) {
+    settings.AutoOpenFile = "C:\\a.txt";
+    settings.AutoOpenWebAddress = "example.com";
+    page.ShowAutoOpenTargets();
+    EXPECT_EQ(page.Edit1.Text(), "C:\\a.txt");
+    EXPECT_EQ(page.Edit2.Text(), "example.com");
+
+    page.CheckBox13.UserClick();
+    page.RadioButton6.UserClick();
+    page.Edit1.UserTyped("C:\\b.txt");
+    EXPECT_EQ(settings.AutoOpenFile, "C:\\b.txt");
+    files.AddFile("C:\\docs\\c.txt", "x");
+    dialogs.nextChoice = "C:\\docs\\c.txt";
+    page.Button1.UserClick();
+    EXPECT_EQ(settings.AutoOpenFile, "C:\\docs\\c.txt");
+    dialogs.nextChoice = "C:\\gone.txt";
+    page.Button1.UserClick();
+    EXPECT_EQ(settings.AutoOpenFile, "");
+
+    page.RadioButton7.UserClick();
+    page.Edit2.UserTyped("www.example.org");
+    EXPECT_EQ(settings.AutoOpenWebAddress, "www.example.org");
+    page.Edit2.UserTyped("a.cn");
+    page.Button1.SetFocus();  // refused on the way out, and emptied
+    EXPECT_EQ(settings.AutoOpenWebAddress, "");
 }
 
 TEST_F(OptionsPageTest, LeavingThePageSettlesTheKindAndSaves) {

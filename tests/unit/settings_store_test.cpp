@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/fakes/FakeFiles.h"
 #include "settings/SettingsStore.h"
+#include "tests/fakes/FakeFiles.h"
 #include "tests/shared/SettingsFileCases.h"
 
 namespace hushpane {
@@ -120,11 +120,9 @@ TEST(SettingsStoreTest, UsesTheFilesInOrderAndClosesBeforeTheIni) {
         if (c.iniReadOnly) files.SetReadOnly(ini);
         SettingsStore store(files, kFolder);
         Settings settings;
-        TextBox edit1;
-        TextBox edit2;
-        edit1.SetText("f");
-        edit2.SetText("w");
-        RunOperation(store, c.operation, settings, edit1, edit2);
+        settings.AutoOpenFile = "f";
+        settings.AutoOpenWebAddress = "w";
+        RunOperation(store, c.operation, settings);
         EXPECT_EQ(log.calls, c.calls);
     }
 }

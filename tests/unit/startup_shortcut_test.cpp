@@ -4,17 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/fakes/FakeRegistry.h"
-#include "tests/fakes/FakeShortcutWriter.h"
-#include "tests/fakes/FakeSystem.h"
 #include "settings/StartupShortcut.h"
+#include "tests/fakes/FakeRegistry.h"
+#include "tests/fakes/FakeStartupLinks.h"
+#include "tests/fakes/FakeSystem.h"
 
 namespace hushpane {
 namespace {
 
 using Calls = std::vector<std::string>;
-using Files = std::map<std::string, fake::FakeShortcutWriter::Shortcut>;
-using Step = fake::FakeShortcutWriter::Step;
+using Files = std::map<std::string, fake::FakeStartupLinks::Shortcut>;
 
 const std::string kShellFolders =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
@@ -26,42 +25,36 @@ const std::string kShellFolder = "D:\\Profiles\\lilei\\Startup";
 const std::string kShellLink = kShellFolder + "\\Hushpane.lnk";
 const std::string kExecutable = "C:\\Program Files\\Hushpane\\Hushpane.exe";
 const std::string kCurrentDirectory = "E:\\工作";
-const fake::FakeShortcutWriter::Shortcut kExpectedShortcut{kExecutable, kCurrentDirectory};
+const fake::FakeStartupLinks::Shortcut kExpectedShortcut{kExecutable, kCurrentDirectory};
 
 // A user whose Shell Folders key names the Startup folder, running the program from a
 // directory other than its own.
 struct World {
     World() {
         registry.SetCurrentUserString(kShellFolders, "Startup", kRegistryFolder);
-        writer.systemStartupFolder = kShellFolder;
+        links.shellStartupFolder = kShellFolder;
         kernel.executablePath = kExecutable;
         kernel.currentDirectory = kCurrentDirectory;
     }
     fake::CallLog log;
     fake::FakeRegistry registry{log};
-    fake::FakeShortcutWriter writer{log};
+    fake::FakeStartupLinks links{log};
     fake::FakeKernel kernel;
-    StartupShortcut shortcut{registry, writer, kernel};
+    StartupShortcut shortcut{registry, links, kernel};
 };
 
 TEST(StartupShortcutTest, CheckingWritesAShortcutToTheProgramStartingInTheCurrentDirectory) {
     World world;
     EXPECT_EQ(world.shortcut.Update(true), 1);
-    EXPECT_EQ(world.writer.files, (Files{{kRegistryLink, kExpectedShortcut}}));
-    // Nothing is set on the link beyond its target and working directory, and every interface
-    // is released before COM is uninitialised.
-    EXPECT_EQ(world.log.calls,
-              (Calls{kRegistryLookup, "CoInitialize", "CoCreateInstance ShellLink",
-                     "SetPath " + kExecutable, "SetWorkingDirectory " + kCurrentDirectory,
-                     "QueryInterface IPersistFile", "Save " + kRegistryLink, "Release IPersistFile",
-                     "Release IShellLinkW", "CoUninitialize"}));
+    EXPECT_EQ(world.links.files, (Files{{kRegistryLink, kExpectedShortcut}}));
+    EXPECT_EQ(world.log.calls, (Calls{kRegistryLookup, "WriteShortcut " + kRegistryLink}));
 }
 
 TEST(StartupShortcutTest, CheckingReplacesAShortcutAlreadyThere) {
     World world;
-    world.writer.files[kRegistryLink] = {"C:\\Old\\Hushpane.exe", "C:\\Old"};
+    world.links.files[kRegistryLink] = {"C:\\Old\\Hushpane.exe", "C:\\Old"};
     EXPECT_EQ(world.shortcut.Update(true), 1);
-    EXPECT_EQ(world.writer.files, (Files{{kRegistryLink, kExpectedShortcut}}));
+    EXPECT_EQ(world.links.files, (Files{{kRegistryLink, kExpectedShortcut}}));
 }
 
 TEST(StartupShortcutTest, EachClickUsesTheFolderAndCurrentDirectoryOfItsMoment) {
@@ -72,7 +65,7 @@ TEST(StartupShortcutTest, EachClickUsesTheFolderAndCurrentDirectoryOfItsMoment) 
     world.kernel.executablePath = "F:\\Copy\\Hushpane.exe";
     world.shortcut.Update(true);
     EXPECT_EQ(
-        world.writer.files,
+        world.links.files,
         (Files{{kRegistryLink, kExpectedShortcut},
                {"F:\\Moved\\Startup\\Hushpane.lnk", {"F:\\Copy\\Hushpane.exe", "F:\\Later"}}}));
 }
@@ -87,16 +80,16 @@ TEST(StartupShortcutTest, UncheckingDeletesTheShortcutOnlyWhenOneIsThere) {
     const Case cases[] = {
         {"present",
          true,
-         {kRegistryLookup, "FileExists " + kRegistryLink, "DeleteFile " + kRegistryLink}},
-        {"absent", false, {kRegistryLookup, "FileExists " + kRegistryLink}},
+         {kRegistryLookup, "ShortcutExists " + kRegistryLink, "DeleteShortcut " + kRegistryLink}},
+        {"absent", false, {kRegistryLookup, "ShortcutExists " + kRegistryLink}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         World world;
-        world.writer.files[otherFile] = {"C:\\Other.exe", "C:\\"};
-        if (c.present) world.writer.files[kRegistryLink] = kExpectedShortcut;
+        world.links.files[otherFile] = {"C:\\Other.exe", "C:\\"};
+        if (c.present) world.links.files[kRegistryLink] = kExpectedShortcut;
         EXPECT_EQ(world.shortcut.Update(false), 0);
-        EXPECT_EQ(world.writer.files, (Files{{otherFile, {"C:\\Other.exe", "C:\\"}}}));
+        EXPECT_EQ(world.links.files, (Files{{otherFile, {"C:\\Other.exe", "C:\\"}}}));
         EXPECT_EQ(world.log.calls, c.calls);
     }
 }
@@ -106,9 +99,9 @@ TEST(StartupShortcutTest, WithoutARegistryFolderTheShellsStartupFolderIsUsed) {
         SCOPED_TRACE(checked ? "checked" : "unchecked");
         World world;
         world.registry.RemoveCurrentUserValue(kShellFolders, "Startup");
-        if (!checked) world.writer.files[kShellLink] = kExpectedShortcut;
+        if (!checked) world.links.files[kShellLink] = kExpectedShortcut;
         EXPECT_EQ(world.shortcut.Update(checked), checked ? 1 : 0);
-        EXPECT_EQ(world.writer.files, (checked ? Files{{kShellLink, kExpectedShortcut}} : Files{}));
+        EXPECT_EQ(world.links.files, (checked ? Files{{kShellLink, kExpectedShortcut}} : Files{}));
     }
 }
 
@@ -119,70 +112,28 @@ TEST(StartupShortcutTest, WithNoStartupFolderAnywhereNothingIsWrittenOrDeleted) 
         SCOPED_TRACE(checked ? "checked" : "unchecked");
         World world;
         world.registry.RemoveCurrentUserValue(kShellFolders, "Startup");
-        world.writer.systemStartupFolder.clear();
-        world.writer.files[driveRootLink] = {"C:\\Other.exe", "C:\\"};
+        world.links.shellStartupFolder.clear();
+        world.links.files[driveRootLink] = {"C:\\Other.exe", "C:\\"};
         EXPECT_EQ(world.shortcut.Update(checked), checked ? 1 : 0);
-        EXPECT_EQ(world.writer.files, (Files{{driveRootLink, {"C:\\Other.exe", "C:\\"}}}));
-        EXPECT_EQ(world.log.calls, (Calls{kRegistryLookup, "SHGetFolderPath Startup"}));
+        EXPECT_EQ(world.links.files, (Files{{driveRootLink, {"C:\\Other.exe", "C:\\"}}}));
+        EXPECT_EQ(world.log.calls, (Calls{kRegistryLookup, "ShellStartupFolder"}));
     }
 }
 
-TEST(StartupShortcutTest, AFailedStepEndsTheWriteReleasingWhatWasObtained) {
-    struct Case {
-        const char* name;
-        Step failingStep;
-        std::string currentDirectory;
-        Calls callsBeforeRelease;
-        Calls releases;
-    };
-    const Case cases[] = {
-        {"creating the link",
-         Step::CreateShellLink,
-         kCurrentDirectory,
-         {kRegistryLookup, "CoInitialize", "CoCreateInstance ShellLink failed"},
-         {"CoUninitialize"}},
-        {"setting the target",
-         Step::SetPath,
-         kCurrentDirectory,
-         {kRegistryLookup, "CoInitialize", "CoCreateInstance ShellLink",
-          "SetPath " + kExecutable + " failed"},
-         {"Release IShellLinkW", "CoUninitialize"}},
-        {"reading the current directory",
-         Step::None,
-         "",
-         {kRegistryLookup, "CoInitialize", "CoCreateInstance ShellLink", "SetPath " + kExecutable},
-         {"Release IShellLinkW", "CoUninitialize"}},
-        {"setting the working directory",
-         Step::SetWorkingDirectory,
-         kCurrentDirectory,
-         {kRegistryLookup, "CoInitialize", "CoCreateInstance ShellLink", "SetPath " + kExecutable,
-          "SetWorkingDirectory " + kCurrentDirectory + " failed"},
-         {"Release IShellLinkW", "CoUninitialize"}},
-        {"getting the file interface",
-         Step::QueryFile,
-         kCurrentDirectory,
-         {kRegistryLookup, "CoInitialize", "CoCreateInstance ShellLink", "SetPath " + kExecutable,
-          "SetWorkingDirectory " + kCurrentDirectory, "QueryInterface IPersistFile failed"},
-         {"Release IShellLinkW", "CoUninitialize"}},
-        {"saving",
-         Step::Save,
-         kCurrentDirectory,
-         {kRegistryLookup, "CoInitialize", "CoCreateInstance ShellLink", "SetPath " + kExecutable,
-          "SetWorkingDirectory " + kCurrentDirectory, "QueryInterface IPersistFile",
-          "Save " + kRegistryLink + " failed"},
-         {"Release IPersistFile", "Release IShellLinkW", "CoUninitialize"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        World world;
-        world.writer.failingStep = c.failingStep;
-        world.kernel.currentDirectory = c.currentDirectory;
-        EXPECT_EQ(world.shortcut.Update(true), 1);
-        EXPECT_TRUE(world.writer.files.empty());
-        Calls expected = c.callsBeforeRelease;
-        expected.insert(expected.end(), c.releases.begin(), c.releases.end());
-        EXPECT_EQ(world.log.calls, expected);
-    }
+TEST(StartupShortcutTest, WithoutACurrentDirectoryNoShortcutIsWritten) {
+    World world;
+    world.kernel.currentDirectory.clear();
+    EXPECT_EQ(world.shortcut.Update(true), 1);
+    EXPECT_TRUE(world.links.files.empty());
+    EXPECT_EQ(world.log.calls, (Calls{kRegistryLookup}));
+}
+
+TEST(StartupShortcutTest, AShortcutThatCannotBeWrittenLeavesAutoStartFollowingTheBox) {
+    World world;
+    world.links.writeFails = true;
+    EXPECT_EQ(world.shortcut.Update(true), 1);
+    EXPECT_TRUE(world.links.files.empty());
+    EXPECT_EQ(world.log.calls, (Calls{kRegistryLookup, "WriteShortcut " + kRegistryLink}));
 }
 
 }  // namespace

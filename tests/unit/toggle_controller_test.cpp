@@ -11,6 +11,11 @@
 namespace hushpane {
 namespace {
 
+using hooklib::kModifierAlt;
+using hooklib::kModifierCtrl;
+using hooklib::kModifierCtrlAlt;
+using hooklib::kModifierNone;
+
 class RecordingActions : public ToggleActions {
   public:
     std::vector<std::string> calls;
@@ -59,19 +64,19 @@ struct AcceptanceCase {
 
 TEST(ToggleControllerTest, AcceptsExactlyTheHotkeyPairOrTheMouseCode) {
     const AcceptanceCase cases[] = {
-        {"Esc with no modifier", ModNone, kEscKey, 208, Notify(0, 27), true},
-        {"Ctrl with Esc", ModNone, kEscKey, 208, Notify(2, 27), false},
-        {"mouse code, any lParam", ModNone, kEscKey, 208, Notify(208, 99999), true},
-        {"mouse code, lParam 0", ModNone, kEscKey, 208, Notify(208, 0), true},
-        {"modifier matches, other key", ModCtrl, 0x41, 208, Notify(2, 0x42), false},
-        {"Ctrl+A hotkey", ModCtrl, 0x41, 208, Notify(2, 0x41), true},
-        {"old Esc after a new hotkey", ModCtrl, 0x41, 208, Notify(0, 27), false},
-        {"other message number", ModNone, kEscKey, 208, Notify(0, 27, 2009), false},
-        {"WM_KEYDOWN with Esc", ModNone, kEscKey, 208, Notify(0, 27, 0x100), false},
-        {"negative key kept exact", ModNone, -1, 208, Notify(0, -1), true},
-        {"high bits beyond 32 ignored", ModNone, kEscKey, 208,
+        {"Esc with no modifier", kModifierNone, kEscKey, 208, Notify(0, 27), true},
+        {"Ctrl with Esc", kModifierNone, kEscKey, 208, Notify(2, 27), false},
+        {"mouse code, any lParam", kModifierNone, kEscKey, 208, Notify(208, 99999), true},
+        {"mouse code, lParam 0", kModifierNone, kEscKey, 208, Notify(208, 0), true},
+        {"modifier matches, other key", kModifierCtrl, 0x41, 208, Notify(2, 0x42), false},
+        {"Ctrl+A hotkey", kModifierCtrl, 0x41, 208, Notify(2, 0x41), true},
+        {"old Esc after a new hotkey", kModifierCtrl, 0x41, 208, Notify(0, 27), false},
+        {"other message number", kModifierNone, kEscKey, 208, Notify(0, 27, 2009), false},
+        {"WM_KEYDOWN with Esc", kModifierNone, kEscKey, 208, Notify(0, 27, 0x100), false},
+        {"negative key kept exact", kModifierNone, -1, 208, Notify(0, -1), true},
+        {"high bits beyond 32 ignored", kModifierNone, kEscKey, 208,
          Notify(0x100000000ULL, 0x10000001BLL), true},
-        {"mouse code moved", ModNone, kEscKey, 7, Notify(208, 0), false},
+        {"mouse code moved", kModifierNone, kEscKey, 7, Notify(208, 0), false},
         {"modifier equal to the mouse code", 208, 65, 208, Notify(208, 1), true},
     };
     for (const AcceptanceCase& c : cases) {
@@ -139,7 +144,7 @@ TEST(ToggleControllerTest, ReadsTheSettingsAfreshAtEveryPress) {
 
     t.controller.HandleQueuedMessage(Notify(0, 27));  // hide, mute off
     t.settings.MuteWhileHidden = 1;
-    t.settings.HotkeyModifier = ModCtrlAlt;
+    t.settings.HotkeyModifier = kModifierCtrlAlt;
     t.settings.HotkeyKey = 0x5A;
     t.actions.calls.clear();
     t.controller.HandleQueuedMessage(Notify(0, 27));  // Esc no longer counts
@@ -183,12 +188,12 @@ struct BoxKeyCase {
 
 TEST(ToggleControllerTest, AKeyThatAnswersOneOfOurBoxesInFrontIsNoPress) {
     const BoxKeyCase cases[] = {
-        {"Esc closing the box", ModNone, kEscKey, true, false},
-        {"Enter closing the box", ModNone, 0x0D, true, false},
-        {"Space closing the box", ModNone, 0x20, true, false},
-        {"Alt+F4 closing the box", ModAlt, 0x73, true, false},
-        {"Esc with the box behind another program", ModNone, kEscKey, false, true},
-        {"a combination the box ignores", ModCtrlAlt, 0x5A, true, true},
+        {"Esc closing the box", kModifierNone, kEscKey, true, false},
+        {"Enter closing the box", kModifierNone, 0x0D, true, false},
+        {"Space closing the box", kModifierNone, 0x20, true, false},
+        {"Alt+F4 closing the box", kModifierAlt, 0x73, true, false},
+        {"Esc with the box behind another program", kModifierNone, kEscKey, false, true},
+        {"a combination the box ignores", kModifierCtrlAlt, 0x5A, true, true},
         {"the middle button", 208, 0, true, true},
     };
     for (const BoxKeyCase& c : cases) {

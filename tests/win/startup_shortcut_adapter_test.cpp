@@ -10,8 +10,9 @@
 #include "platform/win32/Utf.h"
 #include "platform/win32/Win32Kernel.h"
 #include "platform/win32/Win32Registry.h"
-#include "platform/win32/Win32ShortcutWriter.h"
+#include "platform/win32/Win32StartupLinks.h"
 #include "settings/StartupShortcut.h"
+#include "tests/win/StandInShellLink.h"
 
 namespace hushpane {
 namespace {
@@ -107,9 +108,9 @@ SavedLink ReadShortcut(const std::wstring& path) {
 
 TEST(StartupShortcutAdapterTest, CheckingLinksThisProgramInTheStartupFolderAndUncheckingRemoves) {
     win32::Win32Registry registry;
-    win32::Win32ShortcutWriter writer;
+    win32::Win32StartupLinks links;
     win32::Win32Kernel kernel;
-    StartupShortcut shortcut(registry, writer, kernel);
+    StartupShortcut shortcut(registry, links, kernel);
     const std::wstring linkPath = ShellStartupFolder() + L"\\Hushpane.lnk";
     DeleteFileW(linkPath.c_str());
 
@@ -132,29 +133,101 @@ TEST(StartupShortcutAdapterTest, CheckingLinksThisProgramInTheStartupFolderAndUn
 
 TEST(StartupShortcutAdapterTest, RegistryAndShellNameTheSameExistingStartupFolder) {
     win32::Win32Registry registry;
-    win32::Win32ShortcutWriter writer;
+    win32::Win32StartupLinks links;
     const std::string folder = registry.ReadCurrentUserString(kShellFolders, "Startup");
     EXPECT_FALSE(folder.empty());
-    EXPECT_EQ(folder, writer.SystemStartupFolder());
+    EXPECT_EQ(folder, links.ShellStartupFolder());
     const DWORD attributes = GetFileAttributesW(win32::Widen(folder).c_str());
     EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(attributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
 }
 
-TEST(Win32ShortcutWriterTest, FindsAndDeletesFilesButNotFolders) {
-    win32::Win32ShortcutWriter writer;
+TEST(Win32StartupLinksTest, FindsAndDeletesFilesButNotFolders) {
+    win32::Win32StartupLinks links;
     const std::wstring file = TempPath(std::wstring(kNonAnsiName) + L".lnk");
     const std::wstring folder = TempPath(kNonAnsiName);
     CloseHandle(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     CreateDirectoryW(folder.c_str(), nullptr);
 
-    EXPECT_TRUE(writer.ShortcutExists(Narrow(file)));
-    EXPECT_FALSE(writer.ShortcutExists(Narrow(folder)));
-    writer.DeleteShortcut(Narrow(file));
-    EXPECT_FALSE(writer.ShortcutExists(Narrow(file)));
+    EXPECT_TRUE(links.ShortcutExists(Narrow(file)));
+    EXPECT_FALSE(links.ShortcutExists(Narrow(folder)));
+    links.DeleteShortcut(Narrow(file));
+    EXPECT_FALSE(links.ShortcutExists(Narrow(file)));
     EXPECT_FALSE(IsFile(file));
 
     RemoveDirectoryW(folder.c_str());
+}
+
+TEST(Win32StartupLinksTest, WritesAndReplacesALinkAndReportsOneThatCannotBeWritten) {
+    win32::Win32StartupLinks links;
+    const std::wstring path = TempPath(std::wstring(kNonAnsiName) + L".lnk");
+    const std::string target = Narrow(ModulePath());
+    DeleteFileW(path.c_str());
+
+    EXPECT_TRUE(links.WriteShortcut(Narrow(path), target, "C:\\"));
+    EXPECT_TRUE(links.WriteShortcut(Narrow(path), target, Narrow(TempPath(kNonAnsiName))));
+    const SavedLink saved = ReadShortcut(path);
+    EXPECT_EQ(saved.target, target);
+    EXPECT_EQ(saved.workingDirectory, Narrow(TempPath(kNonAnsiName)));
+    DeleteFileW(path.c_str());
+
+    const std::wstring missingFolder = TempPath(std::wstring(kNonAnsiName) + L"\\missing");
+    EXPECT_FALSE(links.WriteShortcut(Narrow(missingFolder + L"\\Hushpane.lnk"), target, "C:\\"));
+    EXPECT_FALSE(IsFile(missingFolder + L"\\Hushpane.lnk"));
+}
+
+// Against a stand-in for the shell's link object: the steps the adapter takes, and what it
+// releases when one of them fails.
+TEST(Win32StartupLinksTest, EveryStepEndsInReleasingWhatWasObtainedBeforeCOMIsUninitialised) {
+    using stand_in::Calls;
+    using stand_in::Step;
+    const std::string path = "C:\\Startup\\Hushpane.lnk";
+    const std::string target = "C:\\Program Files\\Hushpane\\Hushpane.exe";
+    const std::string folder = "E:\\工作";
+    struct Case {
+        const char* name;
+        Step failingStep;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {"none failing",
+         Step::None,
+         {"CoInitialize", "CoCreateInstance ShellLink", "SetPath " + target,
+          "SetWorkingDirectory " + folder, "QueryInterface IPersistFile", "Save " + path,
+          "Release IPersistFile", "Release IShellLinkW", "CoUninitialize"}},
+        {"creating the link",
+         Step::CreateInstance,
+         {"CoInitialize", "CoCreateInstance ShellLink failed", "CoUninitialize"}},
+        {"setting the target",
+         Step::SetPath,
+         {"CoInitialize", "CoCreateInstance ShellLink", "SetPath " + target + " failed",
+          "Release IShellLinkW", "CoUninitialize"}},
+        {"setting the working directory",
+         Step::SetWorkingDirectory,
+         {"CoInitialize", "CoCreateInstance ShellLink", "SetPath " + target,
+          "SetWorkingDirectory " + folder + " failed", "Release IShellLinkW", "CoUninitialize"}},
+        {"getting the file interface",
+         Step::QueryFile,
+         {"CoInitialize", "CoCreateInstance ShellLink", "SetPath " + target,
+          "SetWorkingDirectory " + folder, "QueryInterface IPersistFile failed",
+          "Release IShellLinkW", "CoUninitialize"}},
+        {"saving",
+         Step::Save,
+         {"CoInitialize", "CoCreateInstance ShellLink", "SetPath " + target,
+          "SetWorkingDirectory " + folder, "QueryInterface IPersistFile",
+          "Save " + path + " failed", "Release IPersistFile", "Release IShellLinkW",
+          "CoUninitialize"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stand_in::Script script;
+        script.failingStep = c.failingStep;
+        stand_in::Installation installation(script);
+        ASSERT_TRUE(installation.Working());
+        win32::Win32StartupLinks links;
+        EXPECT_EQ(links.WriteShortcut(path, target, folder), c.failingStep == Step::None);
+        EXPECT_EQ(script.calls, c.calls);
+    }
 }
 
 // A key of values of every kind under the current user, removed again when destroyed.

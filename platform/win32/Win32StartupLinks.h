@@ -1,15 +1,15 @@
 #pragma once
 
-#include "platform/ShortcutWriter.h"
+#include "platform/StartupLinks.h"
 
 namespace hushpane::win32 {
 
 // Shell links through IShellLinkW and IPersistFile; files through the wide calls.
-class Win32ShortcutWriter : public ShortcutWriter {
+class Win32StartupLinks : public StartupLinks {
   public:
-    std::unique_ptr<ComSession> InitializeCom() override;
-    std::unique_ptr<ShellLink> CreateShellLink() override;
-    std::string SystemStartupFolder() override;
+    std::string ShellStartupFolder() override;
+    bool WriteShortcut(const std::string& path, const std::string& target,
+                       const std::string& workingDirectory) override;
     bool ShortcutExists(const std::string& path) override;
     void DeleteShortcut(const std::string& path) override;
 };
