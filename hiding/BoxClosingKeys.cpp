@@ -1,6 +1,6 @@
 #include "hiding/BoxClosingKeys.h"
 
-#include "hooklib/HookProtocol.h"
+#include "platform/HookProtocol.h"
 #include "settings/Settings.h"
 
 namespace hushpane {

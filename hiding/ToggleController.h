@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "hiding/ToggleActions.h"
-#include "hooklib/HookProtocol.h"
+#include "platform/HookProtocol.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Types.h"
 #include "settings/Settings.h"

@@ -1,6 +1,6 @@
 #include "hook/HookBinding.h"
 
-#include "hooklib/HookProtocol.h"
+#include "platform/HookProtocol.h"
 
 namespace hushpane {
 

@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "hooklib/HookController.h"
-#include "hooklib/SetHookExport.h"
+#include "platform/win32/HookExport.h"
 
 extern "C" __declspec(dllexport) BOOL WINAPI SetHook(HWND window, int enable) {
     if (enable != 0) {

@@ -1,6 +1,6 @@
 #include "hooklib/InputClassifier.h"
 
-#include "hooklib/HookProtocol.h"
+#include "platform/HookProtocol.h"
 
 namespace hushpane::hooklib {
 

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "hooklib/HookProtocol.h"
+#include "platform/HookProtocol.h"
 
 namespace hushpane::hooklib {
 

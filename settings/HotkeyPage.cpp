@@ -1,6 +1,6 @@
 #include "settings/HotkeyPage.h"
 
-#include "hooklib/HookProtocol.h"
+#include "platform/HookProtocol.h"
 #include "settings/PageTexts.h"
 
 namespace hushpane {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hooklib/HookProtocol.h"
+#include "platform/HookProtocol.h"
 
 namespace hushpane {
 

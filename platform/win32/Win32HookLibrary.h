@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "hooklib/SetHookExport.h"
+#include "platform/win32/HookExport.h"
 #include "platform/HookLibrary.h"
 
 namespace hushpane::win32 {

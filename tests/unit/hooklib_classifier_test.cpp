@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hooklib/HookProtocol.h"
+#include "platform/HookProtocol.h"
 #include "hooklib/InputClassifier.h"
 #include "hooklib/InputCodes.h"
 

@@ -11,8 +11,8 @@
 #include <ostream>
 #include <vector>
 
-#include "hooklib/HookProtocol.h"
-#include "hooklib/SetHookExport.h"
+#include "platform/HookProtocol.h"
+#include "platform/win32/HookExport.h"
 #include "platform/win32/Owners.h"
 
 namespace hushpane::hooklib {
