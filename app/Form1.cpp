@@ -20,7 +20,7 @@ TForm1::TForm1(Platform& platform)
       hotkey_(focus_, settings_, platform.keys, platform.codePage,
               [this] { return store_.SaveHotkeySettings(settings_); }),
       windowHider_(platform.windows, hiding_, [this] { record_.Save(); }),
-      trayHider_(platform.windows, platform.processes, platform.codePage, platform.boxes, hiding_,
+      trayHider_(platform.windows, platform.notificationArea, platform.boxes, hiding_,
                  texts::kApplicationTitle, [this] { record_.Save(); }),
       muter_(platform.mixer, [this] { record_.Save(); }),
       record_(platform.hiddenRecord, platform.windows, platform.kernel, hiding_, muter_),

@@ -16,9 +16,8 @@
 #include "../tests/tray_shell/TrayShellFacts.h"
 #include "hiding/HidingState.h"
 #include "hiding/TrayHider.h"
-#include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32MessageBoxes.h"
-#include "platform/win32/Win32Processes.h"
+#include "platform/win32/Win32NotificationArea.h"
 #include "platform/win32/Win32WindowManager.h"
 
 namespace {
@@ -141,11 +140,10 @@ double BarePassSeconds(HWND taskbar, HWND toolbar) {
 
 double HiderPassSeconds() {
     hushpane::win32::Win32WindowManager windows;
-    hushpane::win32::Win32Processes processes;
-    hushpane::win32::Win32CodePage codePage;
+    hushpane::win32::Win32NotificationArea area;
     hushpane::win32::Win32MessageBoxes boxes;
     hushpane::HidingState state;
-    hushpane::TrayHider hider(windows, processes, codePage, boxes, state, "Hushpane", [] {});
+    hushpane::TrayHider hider(windows, area, boxes, state, "Hushpane", [] {});
     hider.FindTrayWindows();
     const auto start = Clock::now();
     hider.HideTrayButtons();

@@ -7,21 +7,11 @@
 #include <vector>
 
 #include "hiding/HidingState.h"
-#include "hiding/ShellMessenger.h"
-#include "hiding/TrayButtonRecord.h"
-#include "platform/CodePage.h"
 #include "platform/MessageBoxes.h"
-#include "platform/Processes.h"
+#include "platform/NotificationArea.h"
 #include "platform/WindowManager.h"
 
 namespace hushpane {
-
-// Window classes of the classic taskbar and its notification area.
-inline constexpr const char* kTaskbarClass = "Shell_TrayWnd";
-inline constexpr const char* kTrayNotifyClass = "TrayNotifyWnd";
-inline constexpr const char* kSysPagerClass = "SysPager";
-inline constexpr const char* kToolbarClass = "ToolbarWindow32";
-inline constexpr const char* kChevronClass = "Button";
 
 // Shown when the notification area's toolbar exists but no process owning it can be named.
 inline constexpr const char* kTrayProcessIdUnknownText = "不能得到系统托盘的进程ID";
@@ -31,18 +21,16 @@ class TrayHider {
   public:
     // caption: the title of the message box a failed hide pass shows. recordBeforeHiding runs
     // once the buttons to hide are listed and before the first of them goes.
-    TrayHider(WindowManager& windows, Processes& processes, CodePage& codePage, MessageBoxes& boxes,
+    TrayHider(WindowManager& windows, NotificationArea& area, MessageBoxes& boxes,
               HidingState& state, std::string caption, std::function<void()> recordBeforeHiding)
         : windows_(windows),
-          processes_(processes),
-          codePage_(codePage),
+          area_(area),
           boxes_(boxes),
           state_(state),
           caption_(std::move(caption)),
           recordBeforeHiding_(std::move(recordBeforeHiding)) {}
 
-    // Finds the taskbar and the notification area's toolbar. No step tests its result: a
-    // missing window is passed on as the next parent, which then searches the top level.
+    // Finds the taskbar and the notification area's toolbar.
     void FindTrayWindows();
 
     // Hides every button of the notification area except the volume and network ones, and the
@@ -56,16 +44,12 @@ class TrayHider {
                              const std::vector<std::int32_t>& commands);
 
   private:
-    std::vector<std::int32_t> ListButtonsToHide(ShellMessenger& shell, RemoteProcess& process);
-    void ListButton(ShellMessenger& shell, RemoteProcess& process, const TrayButtonLayout& layout,
-                    std::uint64_t recordBuffer, std::intptr_t index,
-                    std::vector<std::int32_t>& toHide);
+    std::vector<std::int32_t> ListButtonsToHide(NotificationAreaPass& pass);
     void FindChevron();
-    void RelayoutTaskbar(ShellMessenger& shell);
+    NotificationAreaWindows TrayWindows() const;
 
     WindowManager& windows_;
-    Processes& processes_;
-    CodePage& codePage_;
+    NotificationArea& area_;
     MessageBoxes& boxes_;
     HidingState& state_;
     std::string caption_;

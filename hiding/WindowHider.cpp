@@ -38,23 +38,22 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating) {
     }
 }
 
-bool WindowHider::HideTitledWindow(WindowHandle window) {
-    return ListIfEligible(window, /*spareUntitled=*/true);
+void WindowHider::HideTitledWindow(WindowHandle window) {
+    ListIfEligible(window, /*spareUntitled=*/true);
 }
 
-bool WindowHider::HideAnyWindow(WindowHandle window) {
+void WindowHider::HideAnyWindow(WindowHandle window) {
     // Untitled windows go too, so the taskbar itself has to be spared by handle.
-    if (window == state_.TaskbarWnd && state_.TaskbarWnd != kNoWindow) return true;
-    return ListIfEligible(window, /*spareUntitled=*/false);
+    if (window == state_.TaskbarWnd && state_.TaskbarWnd != kNoWindow) return;
+    ListIfEligible(window, /*spareUntitled=*/false);
 }
 
-bool WindowHider::ListIfEligible(WindowHandle window, bool spareUntitled) {
-    if (!windows_.IsWindow(window) || !windows_.IsWindowVisible(window)) return true;
+void WindowHider::ListIfEligible(WindowHandle window, bool spareUntitled) {
+    if (!windows_.IsWindow(window) || !windows_.IsWindowVisible(window)) return;
     const std::string title = windows_.GetWindowTextAnsi(window, kTitleBufferSize);
-    if (spareUntitled && title.empty()) return true;
-    if (title == kDesktopWindowTitle) return true;
+    if (spareUntitled && title.empty()) return;
+    if (title == kDesktopWindowTitle) return;
     state_.HiddenWindows.push_back(WindowHandleToText(window));
-    return true;
 }
 
 void WindowHider::ShowHiddenWindows() {

@@ -33,17 +33,16 @@ class WindowHider {
     // hide: a hide pass with the filter chosen by hideFloating; otherwise the show pass.
     void SetWindowsHidden(bool hide, bool hideFloating);
 
-    // The two filters, one call per top-level window: each lists a window that is to go. Both
-    // always go on (true).
-    bool HideTitledWindow(WindowHandle window);
-    bool HideAnyWindow(WindowHandle window);
+    // The two filters, one call per top-level window: each lists a window that is to go.
+    void HideTitledWindow(WindowHandle window);
+    void HideAnyWindow(WindowHandle window);
 
     // Shows the windows a run that ended while the screen was cleared had hidden, those that
     // are still the same window and still hidden.
     void ShowLeftoverWindows(const std::vector<RecordedWindow>& windows);
 
   private:
-    bool ListIfEligible(WindowHandle window, bool spareUntitled);
+    void ListIfEligible(WindowHandle window, bool spareUntitled);
     void ShowHiddenWindows();
 
     WindowManager& windows_;

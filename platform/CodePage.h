@@ -9,8 +9,6 @@ class CodePage {
   public:
     virtual ~CodePage() = default;
 
-    // The ANSI form, with the system's default character for what has no ANSI form.
-    virtual std::string AnsiFromUtf16(const std::u16string& text) = 0;
     // Our own UTF-8 texts shown in an edit box, whose text is ANSI like the settings files.
     virtual std::string AnsiFromUtf8(const std::string& text) = 0;
     // An ANSI path handed to the calls that take UTF-8 paths.

@@ -9,7 +9,7 @@
 #include "platform/KeyState.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
-#include "platform/Processes.h"
+#include "platform/NotificationArea.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "platform/StartupLinks.h"
@@ -25,7 +25,7 @@ struct Platform {
     MessageBoxes& boxes;
     HookLibrary& hookLibrary;
     Files& files;
-    Processes& processes;
+    NotificationArea& notificationArea;
     CodePage& codePage;
     Mixer& mixer;
     Shell& shell;

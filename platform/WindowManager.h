@@ -1,9 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/Types.h"
@@ -30,24 +28,11 @@ class WindowManager {
     virtual void ShowWindow(WindowHandle window, ShowCommand command) = 0;
     // The window's class name; empty for a handle that names no window.
     virtual std::string GetWindowClassName(WindowHandle window) = 0;
-    // The top-level window of that class, or kNoWindow.
-    virtual WindowHandle FindTopLevelWindow(const char* className) = 0;
-    // The first child of parent of that class; a kNoWindow parent searches the top level.
-    virtual WindowHandle FindChildWindow(WindowHandle parent, const char* className) = 0;
     // The id of the process that owns the window; 0 for a handle that names no window.
     virtual std::uint32_t GetWindowProcessId(WindowHandle window) = 0;
     // Waits for the answer: only for windows of our own thread.
     virtual std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,
                                             std::uintptr_t wParam, std::intptr_t lParam) = 0;
-    // For another program's window: its answer, or nothing when its thread has not answered
-    // within limit (at once when the system already counts it as hung). A message that got no
-    // answer may still be carried out later, when that thread runs again.
-    virtual std::optional<std::intptr_t> SendWindowMessageWithin(
-        WindowHandle window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
-        std::chrono::milliseconds limit) = 0;
-    // Queues the message for the window's thread and returns at once.
-    virtual void PostWindowMessage(WindowHandle window, std::uint32_t message,
-                                   std::uintptr_t wParam, std::intptr_t lParam) = 0;
 };
 
 }  // namespace hushpane

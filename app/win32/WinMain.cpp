@@ -12,7 +12,7 @@
 #include "platform/win32/Win32KeyState.h"
 #include "platform/win32/Win32MessageBoxes.h"
 #include "platform/win32/Win32Mixer.h"
-#include "platform/win32/Win32Processes.h"
+#include "platform/win32/Win32NotificationArea.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32StartupLinks.h"
@@ -26,7 +26,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32MessageBoxes boxes;
     win32::Win32HookLibrary hookLibrary;
     win32::Win32Files files;
-    win32::Win32Processes processes;
+    win32::Win32NotificationArea trayArea;
     win32::Win32CodePage codePage;
     win32::Win32Mixer mixer;
     win32::Win32Shell shell;
@@ -35,8 +35,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32KeyState keys;
     win32::Win32FileDialogs dialogs;
     win32::Win32HiddenRecordFile hiddenRecord;
-    Platform platform{kernel, windows, boxes,    hookLibrary,  files, processes, codePage,
-                      mixer,  shell,   registry, startupLinks, keys,  dialogs,   hiddenRecord};
+    Platform platform{kernel, windows, boxes,    hookLibrary,  files, trayArea, codePage,
+                      mixer,  shell,   registry, startupLinks, keys,  dialogs,  hiddenRecord};
 
     TForm1 form(platform);
     win32::MainWindowHost host(instance);

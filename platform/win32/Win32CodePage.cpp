@@ -4,11 +4,6 @@
 
 namespace hushpane::win32 {
 
-std::string Win32CodePage::AnsiFromUtf16(const std::u16string& text) {
-    // UTF-16 is what wchar_t holds on Windows.
-    return NarrowToAnsi(std::wstring(text.begin(), text.end()));
-}
-
 std::string Win32CodePage::AnsiFromUtf8(const std::string& text) {
     return NarrowToAnsi(Widen(text));
 }

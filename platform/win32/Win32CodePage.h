@@ -7,7 +7,6 @@ namespace hushpane::win32 {
 // The system's ANSI code page (CP_ACP) through WideCharToMultiByte.
 class Win32CodePage : public CodePage {
   public:
-    std::string AnsiFromUtf16(const std::u16string& text) override;
     std::string AnsiFromUtf8(const std::string& text) override;
     std::string Utf8FromAnsi(const std::string& text) override;
 };

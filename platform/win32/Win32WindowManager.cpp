@@ -53,14 +53,6 @@ std::string Win32WindowManager::GetWindowClassName(WindowHandle window) {
     return std::string(name, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
-WindowHandle Win32WindowManager::FindTopLevelWindow(const char* className) {
-    return FromHwnd(FindWindowA(className, nullptr));
-}
-
-WindowHandle Win32WindowManager::FindChildWindow(WindowHandle parent, const char* className) {
-    return FromHwnd(FindWindowExA(ToHwnd(parent), nullptr, className, nullptr));
-}
-
 std::uint32_t Win32WindowManager::GetWindowProcessId(WindowHandle window) {
     DWORD processId = 0;
     GetWindowThreadProcessId(ToHwnd(window), &processId);
@@ -70,24 +62,6 @@ std::uint32_t Win32WindowManager::GetWindowProcessId(WindowHandle window) {
 std::intptr_t Win32WindowManager::SendWindowMessage(WindowHandle window, std::uint32_t message,
                                                     std::uintptr_t wParam, std::intptr_t lParam) {
     return SendMessageA(ToHwnd(window), message, wParam, lParam);
-}
-
-std::optional<std::intptr_t> Win32WindowManager::SendWindowMessageWithin(
-    WindowHandle window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
-    std::chrono::milliseconds limit) {
-    DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutA(ToHwnd(window), message, wParam, lParam, SMTO_ABORTIFHUNG,
-                             static_cast<UINT>(limit.count()), &answer)) {
-        return std::nullopt;
-    }
-    return static_cast<std::intptr_t>(answer);
-}
-
-void Win32WindowManager::PostWindowMessage(WindowHandle window, std::uint32_t message,
-                                           std::uintptr_t wParam, std::intptr_t lParam) {
-    // A null window would post to our own thread instead: there is nobody to tell.
-    if (window == kNoWindow) return;
-    PostMessageA(ToHwnd(window), message, wParam, lParam);
 }
 
 }  // namespace hushpane::win32

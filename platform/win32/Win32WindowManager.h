@@ -12,17 +12,9 @@ class Win32WindowManager : public WindowManager {
     std::string GetWindowTextAnsi(WindowHandle window, int bufferSize) override;
     void ShowWindow(WindowHandle window, ShowCommand command) override;
     std::string GetWindowClassName(WindowHandle window) override;
-    WindowHandle FindTopLevelWindow(const char* className) override;
-    WindowHandle FindChildWindow(WindowHandle parent, const char* className) override;
     std::uint32_t GetWindowProcessId(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,
                                     std::uintptr_t wParam, std::intptr_t lParam) override;
-    std::optional<std::intptr_t> SendWindowMessageWithin(WindowHandle window, std::uint32_t message,
-                                                         std::uintptr_t wParam,
-                                                         std::intptr_t lParam,
-                                                         std::chrono::milliseconds limit) override;
-    void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                           std::intptr_t lParam) override;
 };
 
 }  // namespace hushpane::win32

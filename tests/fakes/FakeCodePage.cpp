@@ -10,16 +10,14 @@ constexpr char kDefaultCharacter = '?';
 
 const std::map<char16_t, std::string>& GbkCharacters() {
     static const std::map<char16_t, std::string> characters = {
-        {u'音', "\xD2\xF4"}, {u'量', "\xC1\xBF"}, {u'本', "\xB1\xBE"}, {u'地', "\xB5\xD8"},
-        {u'连', "\xC1\xAC"}, {u'接', "\xBD\xD3"}, {u'网', "\xCD\xF8"}, {u'络', "\xC2\xE7"},
-        {u'无', "\xCE\xDE"}, {u'中', "\xD6\xD0"}, {u'国', "\xB9\xFA"},
+        {u'无', "\xCE\xDE"},
+        {u'中', "\xD6\xD0"},
+        {u'国', "\xB9\xFA"},
     };
     return characters;
 }
 
-}  // namespace
-
-std::string FakeCodePage::AnsiFromUtf16(const std::u16string& text) {
+std::string AnsiFromUtf16(const std::u16string& text) {
     std::string ansi;
     for (const char16_t character : text) {
         if (character <= kLastAscii) {
@@ -32,6 +30,8 @@ std::string FakeCodePage::AnsiFromUtf16(const std::u16string& text) {
     }
     return ansi;
 }
+
+}  // namespace
 
 std::string FakeCodePage::AnsiFromUtf8(const std::string& text) {
     // Decodes the one-, two- and three-byte forms, which hold every character tests use.

@@ -8,7 +8,6 @@ namespace hushpane::fake {
 // other character, as Windows puts its default character for what has no ANSI form.
 class FakeCodePage : public CodePage {
   public:
-    std::string AnsiFromUtf16(const std::u16string& text) override;
     std::string AnsiFromUtf8(const std::string& text) override;
     std::string Utf8FromAnsi(const std::string& text) override;
 };

@@ -6,7 +6,7 @@
 #include "tests/fakes/FakeHiddenRecordFile.h"
 #include "tests/fakes/FakeInput.h"
 #include "tests/fakes/FakeMixer.h"
-#include "tests/fakes/FakeProcesses.h"
+#include "tests/fakes/FakeNotificationArea.h"
 #include "tests/fakes/FakeRegistry.h"
 #include "tests/fakes/FakeShell.h"
 #include "tests/fakes/FakeStartupLinks.h"
@@ -23,7 +23,7 @@ struct FakePlatform {
     FakeMessageBoxes boxes{log};
     FakeHookLibrary hookLibrary{log};
     FakeFiles files{log};
-    FakeProcesses processes{log};
+    FakeNotificationArea trayArea{log};
     FakeCodePage codePage;
     FakeMixer mixer{log};
     FakeShell shell{log};
@@ -32,8 +32,8 @@ struct FakePlatform {
     FakeKeyState keys;
     FakeFileDialogs dialogs;
     FakeHiddenRecordFile hiddenRecord{log};
-    Platform platform{kernel, windows, boxes,    hookLibrary,  files, processes, codePage,
-                      mixer,  shell,   registry, startupLinks, keys,  dialogs,   hiddenRecord};
+    Platform platform{kernel, windows, boxes,    hookLibrary,  files, trayArea, codePage,
+                      mixer,  shell,   registry, startupLinks, keys,  dialogs,  hiddenRecord};
 };
 
 }  // namespace hushpane::fake

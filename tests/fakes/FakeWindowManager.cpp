@@ -54,17 +54,6 @@ std::string FakeWindowManager::GetWindowClassName(WindowHandle window) {
     return w ? w->className : std::string();
 }
 
-WindowHandle FakeWindowManager::FindTopLevelWindow(const char* className) {
-    return FindChildWindow(kNoWindow, className);
-}
-
-WindowHandle FakeWindowManager::FindChildWindow(WindowHandle parent, const char* className) {
-    for (const FakeWindow& w : windows_) {
-        if (w.parent == parent && w.className == className) return w.handle;
-    }
-    return kNoWindow;
-}
-
 std::uint32_t FakeWindowManager::GetWindowProcessId(WindowHandle window) {
     const FakeWindow* w = Find(window);
     return w ? w->processId : 0;
@@ -74,28 +63,7 @@ std::intptr_t FakeWindowManager::SendWindowMessage(WindowHandle window, std::uin
                                                    std::uintptr_t wParam, std::intptr_t lParam) {
     log_.Add("send " + std::to_string(message) + " to " + std::to_string(window));
     sent.push_back({window, message, wParam, lParam});
-    if (const FakeWindow* w = Find(window); w && w->answer) {
-        return w->answer(message, wParam, lParam);
-    }
-    auto reply = replies.find(message);
-    return reply == replies.end() ? 0 : reply->second;
-}
-
-std::optional<std::intptr_t> FakeWindowManager::SendWindowMessageWithin(
-    WindowHandle window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
-    std::chrono::milliseconds /*limit*/) {
-    if (const FakeWindow* w = Find(window); !w || w->hung) {
-        log_.Add("send " + std::to_string(message) + " to " + std::to_string(window) +
-                 " unanswered");
-        return std::nullopt;
-    }
-    return SendWindowMessage(window, message, wParam, lParam);
-}
-
-void FakeWindowManager::PostWindowMessage(WindowHandle window, std::uint32_t message,
-                                          std::uintptr_t wParam, std::intptr_t lParam) {
-    log_.Add("post " + std::to_string(message) + " to " + std::to_string(window));
-    posted.push_back({window, message, wParam, lParam});
+    return 0;
 }
 
 }  // namespace hushpane::fake

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,7 @@ struct FakeWindow {
     std::string className;
     WindowHandle parent = kNoWindow;
     std::uint32_t processId = 1;
-    // How the window answers the messages sent to it; when empty, the manager's replies do.
-    std::function<std::intptr_t(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam)>
-        answer;
-    // Its thread has stopped taking messages: sent messages get no answer, and what is asked
-    // of it waits until it recovers.
+    // Its thread has stopped taking messages: what is asked of it waits until it recovers.
     bool hung = false;
 };
 
@@ -42,11 +37,6 @@ class FakeWindowManager : public WindowManager {
         std::intptr_t lParam;
     };
     std::vector<Sent> sent;
-    // Messages posted, in order.
-    std::vector<Sent> posted;
-    // What SendMessage answers, by message number, for windows without an answer of their
-    // own; 0 otherwise.
-    std::map<std::uint32_t, std::intptr_t> replies;
 
     void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) override;
     bool IsWindow(WindowHandle window) override;
@@ -54,17 +44,9 @@ class FakeWindowManager : public WindowManager {
     std::string GetWindowTextAnsi(WindowHandle window, int bufferSize) override;
     void ShowWindow(WindowHandle window, ShowCommand command) override;
     std::string GetWindowClassName(WindowHandle window) override;
-    WindowHandle FindTopLevelWindow(const char* className) override;
-    WindowHandle FindChildWindow(WindowHandle parent, const char* className) override;
     std::uint32_t GetWindowProcessId(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,
                                     std::uintptr_t wParam, std::intptr_t lParam) override;
-    std::optional<std::intptr_t> SendWindowMessageWithin(WindowHandle window, std::uint32_t message,
-                                                         std::uintptr_t wParam,
-                                                         std::intptr_t lParam,
-                                                         std::chrono::milliseconds limit) override;
-    void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                           std::intptr_t lParam) override;
 
   private:
     CallLog& log_;

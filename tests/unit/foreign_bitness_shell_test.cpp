@@ -1,13 +1,11 @@
-// A 32-bit build on 64-bit Windows: the shell's buttons cannot be read from this process, and
-// everything else a press does goes on as usual.
+// A 32-bit build on 64-bit Windows: the shell's buttons are out of this process's reach (the
+// notification area lists none of them), and everything else a press does goes on as usual.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/Form1.h"
-#include "hiding/ToolbarMessages.h"
 #include "tests/fakes/FakePlatform.h"
-#include "tests/fakes/FakeTrayToolbar.h"
 #include "tests/shared/SettingsFileCases.h"
 
 namespace hushpane {
@@ -17,15 +15,12 @@ constexpr WindowHandle kMainWindow = 0x5000;
 constexpr WindowHandle kEditor = 0x111;
 constexpr std::uint32_t kShellProcess = 700;
 constexpr WindowHandle kTaskbar = 0x100;
-constexpr WindowHandle kNotify = 0x101;
-constexpr WindowHandle kPager = 0x102;
 constexpr WindowHandle kToolbar = 0x103;
 constexpr WindowHandle kChevron = 0x104;
 const std::string kFolder = "C:\\Program Files\\Hushpane\\";
 
 TEST(ForeignBitnessShellTest, APressLeavesTheShellsButtonsAloneWithoutAWordAndDoesTheRest) {
     fake::FakePlatform fakes;
-    fakes.processes.selfIs64Bit = false;
     Settings settings;
     settings.MuteWhileHidden = 1;
     settings.AutoOpen = 1;
@@ -35,17 +30,13 @@ TEST(ForeignBitnessShellTest, APressLeavesTheShellsButtonsAloneWithoutAWordAndDo
                         settings_cases::IniText("", "www.example.com"));
     fakes.mixer.volume = 30000;
     fakes.windows.Add({kEditor, "Editor"});
-    fake::FakeTrayToolbar toolbar(fakes.processes.Add(kShellProcess, /*is64Bit=*/true),
-                                  {{1, u"QQ"}, {2, u"Mail"}});
+    fakes.trayArea.buttons = {{1, "QQ"}, {2, "Mail"}};
+    fakes.trayArea.reachable = 0;
+    fakes.trayArea.windows = {kTaskbar, kToolbar};
+    fakes.trayArea.chevron = kChevron;
     fakes.windows.Add({kTaskbar, "", true, "Shell_TrayWnd", kNoWindow, kShellProcess});
-    fakes.windows.Add({kNotify, "", true, "TrayNotifyWnd", kTaskbar, kShellProcess});
-    fakes.windows.Add({kPager, "", true, "SysPager", kNotify, kShellProcess});
-    fakes.windows.Add(
-        {kToolbar, "", true, "ToolbarWindow32", kPager, kShellProcess,
-         [&toolbar](std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
-             return toolbar.Answer(message, wParam, lParam);
-         }});
-    fakes.windows.Add({kChevron, "", true, "Button", kNotify, kShellProcess});
+    fakes.windows.Add({kToolbar, "", true, "ToolbarWindow32", kTaskbar, kShellProcess});
+    fakes.windows.Add({kChevron, "", true, "Button", kTaskbar, kShellProcess});
     TForm1 form{fakes.platform};
     form.Handle = kMainWindow;
     ASSERT_FALSE(form.FormCreate().has_value());
@@ -53,10 +44,9 @@ TEST(ForeignBitnessShellTest, APressLeavesTheShellsButtonsAloneWithoutAWordAndDo
 
     bool handled = false;
     form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
-    EXPECT_TRUE(toolbar.HiddenCommands().empty());
-    for (const auto& sent : fakes.windows.sent) {
-        EXPECT_NE(sent.message, tb::kGetButton) << "a record was asked for at a cut-off address";
-    }
+    EXPECT_TRUE(fakes.trayArea.HiddenCommands().empty());
+    EXPECT_TRUE(form.hidingState().HiddenTrayButtons.empty());
+    EXPECT_FALSE(fakes.windows.Visible(kChevron));
     EXPECT_TRUE(fakes.boxes.shown.empty());
     EXPECT_FALSE(fakes.windows.Visible(kEditor));
     EXPECT_EQ(fakes.mixer.volume, 0u);
@@ -65,6 +55,7 @@ TEST(ForeignBitnessShellTest, APressLeavesTheShellsButtonsAloneWithoutAWordAndDo
 
     form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
     EXPECT_TRUE(fakes.windows.Visible(kEditor));
+    EXPECT_TRUE(fakes.windows.Visible(kChevron));
     EXPECT_EQ(fakes.mixer.volume, 30000u);
     EXPECT_TRUE(fakes.boxes.shown.empty());
 }

@@ -49,10 +49,7 @@ class StartupTest : public ::testing::Test {
 };
 
 TEST_F(StartupTest, NormalRunBindsFindsShowsMinimizesAndUnbindsInOrder) {
-    fakes.windows.Add({0x100, "", true, "Shell_TrayWnd"});
-    fakes.windows.Add({0x101, "", true, "TrayNotifyWnd", 0x100});
-    fakes.windows.Add({0x102, "", true, "SysPager", 0x101});
-    fakes.windows.Add({0x103, "", true, "ToolbarWindow32", 0x102});
+    fakes.trayArea.windows = {0x100, 0x103};
 
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(fakes.log.calls, (std::vector<std::string>{

@@ -3,21 +3,17 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <chrono>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "platform/win32/ShellMessenger.h"
 #include "platform/win32/Win32HiddenRecordFile.h"
 #include "platform/win32/Win32Kernel.h"
-#include "platform/win32/Win32Processes.h"
 #include "platform/win32/Win32WindowManager.h"
 
 namespace hushpane {
 namespace {
-
-using namespace std::chrono_literals;
 
 // A titled top-level window on a thread of its own that stops taking messages until told to
 // go on, as a frozen program's window does; then it pumps until the window is gone.
@@ -74,52 +70,44 @@ TEST(UnansweringProgramTest, AFrozenWindowIsHiddenOnceItsThreadRunsAgainWithoutA
     // Returns although the window's thread takes nothing: had it waited, this test would hang.
     windows.ShowWindow(frozen.handle(), ShowCommand::Hide);
     EXPECT_TRUE(IsWindowVisible(frozen.hwnd())) << "changed before its thread ran";
-    EXPECT_EQ(windows.SendWindowMessageWithin(frozen.handle(), WM_GETTEXTLENGTH, 0, 0, 50ms),
-              std::nullopt);
     EXPECT_EQ(windows.GetWindowClassName(frozen.handle()), "Static");
 
     frozen.Thaw();
     EXPECT_TRUE(WaitUntilHidden(frozen.hwnd()));
 }
 
-TEST(UnansweringProgramTest, AWindowThatAnswersGivesItsAnswerWithinTheLimit) {
+TEST(UnansweringProgramTest, AWindowThatAnswersIsHiddenAtOnce) {
     win32::Win32WindowManager windows;
     FrozenWindowThread window;
     window.Thaw();
-    const std::string title = "Frozen adapter test window";
-    EXPECT_EQ(windows.SendWindowMessageWithin(window.handle(), WM_GETTEXTLENGTH, 0, 0, 5000ms),
-              static_cast<std::intptr_t>(title.size()));
     windows.ShowWindow(window.handle(), ShowCommand::Hide);
     EXPECT_TRUE(WaitUntilHidden(window.hwnd()));
     EXPECT_EQ(windows.GetWindowClassName(kNoWindow), "");
-
-    windows.PostWindowMessage(window.handle(), WM_CLOSE, 0, 0);
-    for (int i = 0; i < 200 && IsWindow(window.hwnd()); ++i) Sleep(25);
-    EXPECT_FALSE(IsWindow(window.hwnd())) << "the posted close never arrived";
 }
 
-TEST(UnansweringProgramTest, MemoryLeftToAProcessStaysReservedAfterItsHandleCloses) {
-    win32::Win32Processes processes;
-    const auto state = [](std::uint64_t address) {
-        MEMORY_BASIC_INFORMATION info{};
-        VirtualQuery(reinterpret_cast<void*>(static_cast<std::uintptr_t>(address)), &info,
-                     sizeof(info));
-        return info.State;
-    };
-    std::uint64_t address = 0;
-    {
-        std::unique_ptr<RemoteProcess> self = processes.Open(GetCurrentProcessId());
-        ASSERT_NE(self, nullptr);
-        address = self->Reserve(32);
-    }
-    EXPECT_EQ(state(address), static_cast<DWORD>(MEM_FREE)) << "released with the handle";
-    {
-        std::unique_ptr<RemoteProcess> self = processes.Open(GetCurrentProcessId());
-        address = self->Reserve(32);
-        self->LeaveReservedMemory();
-    }
-    EXPECT_EQ(state(address), static_cast<DWORD>(MEM_COMMIT)) << "left to the process";
-    VirtualFree(reinterpret_cast<void*>(static_cast<std::uintptr_t>(address)), 0, MEM_RELEASE);
+TEST(ShellMessengerTest, AWindowThatAnswersGivesItsAnswerWithinTheLimit) {
+    FrozenWindowThread window;
+    window.Thaw();
+    win32::ShellMessenger messenger;
+    const std::string title = "Frozen adapter test window";
+    EXPECT_EQ(messenger.Ask(window.hwnd(), WM_GETTEXTLENGTH, 0, 0),
+              static_cast<LRESULT>(title.size()));
+    EXPECT_TRUE(messenger.shellAnswering());
+}
+
+TEST(ShellMessengerTest, AFrozenWindowIsAskedOnceAndWhatItIsToldArrivesOnceItRunsAgain) {
+    FrozenWindowThread frozen;
+    ASSERT_NE(frozen.hwnd(), nullptr);
+    win32::ShellMessenger messenger;
+    EXPECT_EQ(messenger.Ask(frozen.hwnd(), WM_GETTEXTLENGTH, 0, 0), std::nullopt);
+    EXPECT_FALSE(messenger.shellAnswering());
+    // From now on nothing is sent, so nothing waits: the close goes into its queue.
+    messenger.Tell(frozen.hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(frozen.hwnd()));
+
+    frozen.Thaw();
+    for (int i = 0; i < 200 && IsWindow(frozen.hwnd()); ++i) Sleep(25);
+    EXPECT_FALSE(IsWindow(frozen.hwnd())) << "the posted close never arrived";
 }
 
 TEST(RunIdentityTest, TellsARunningProcessFromOneThatHasEndedEvenWhileItsHandleIsHeld) {

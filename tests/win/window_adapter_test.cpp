@@ -56,13 +56,9 @@ TEST(Win32WindowManagerTest, ReadsAtMostBufferSizeMinusOneTitleBytes) {
     EXPECT_EQ(windows.GetWindowTextAnsi(untitled.handle(), 255), "");
 }
 
-TEST(Win32WindowManagerTest, FindsWindowsByClassAndTheirProcess) {
+TEST(Win32WindowManagerTest, NamesAWindowsProcess) {
     win32::Win32WindowManager windows;
     TestWindow parent("Parent", false);
-    TestWindow child("Child", false, parent.hwnd());
-    EXPECT_EQ(windows.FindChildWindow(parent.handle(), "Static"), child.handle());
-    EXPECT_EQ(windows.FindChildWindow(parent.handle(), "NoSuchClass"), kNoWindow);
-    EXPECT_EQ(windows.FindTopLevelWindow("NoSuchClassAnywhere"), kNoWindow);
     EXPECT_EQ(windows.GetWindowProcessId(parent.handle()), GetCurrentProcessId());
     EXPECT_EQ(windows.GetWindowProcessId(kNoWindow), 0u);
     EXPECT_FALSE(windows.IsWindow(kNoWindow));

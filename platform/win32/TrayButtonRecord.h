@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
-#include "platform/Processes.h"
+#include "platform/win32/RemoteProcess.h"
 
-namespace hushpane {
+namespace hushpane::win32 {
 
 // Where the fields we use sit in the TBBUTTON that TB_GETBUTTON copies into the shell's
 // buffer. The record has the layout of the shell's bitness, not ours: a 64-bit TBBUTTON pads
@@ -20,6 +21,7 @@ struct TrayButtonLayout {
 
 inline constexpr TrayButtonLayout kTrayButtonLayout32{20, 4, 16, 4};
 inline constexpr TrayButtonLayout kTrayButtonLayout64{32, 4, 24, 8};
+inline constexpr std::size_t kLargestTrayButtonRecord = kTrayButtonLayout64.size;
 
 const TrayButtonLayout& TrayButtonLayoutFor(bool shellIs64Bit);
 
@@ -27,11 +29,19 @@ const TrayButtonLayout& TrayButtonLayoutFor(bool shellIs64Bit);
 struct TrayButtonRecord {
     std::int32_t command;       // idCommand
     std::uint64_t textAddress;  // iString: the tooltip text, in the shell's memory
+
+    bool operator==(const TrayButtonRecord&) const = default;
 };
 
-// The record at address in the shell, or nothing when it cannot be read whole: a part-read
-// record would pair this button with what an earlier one left in our copy.
-std::optional<TrayButtonRecord> ReadTrayButtonRecord(RemoteProcess& shell, std::uint64_t address,
+// The record among the bytes read of it, laid out as layout says; nothing unless they are the
+// whole record: a part-read record would pair this button with what an earlier one left in our
+// copy.
+std::optional<TrayButtonRecord> ParseTrayButtonRecord(std::span<const std::uint8_t> bytesRead,
+                                                      const TrayButtonLayout& layout);
+
+// The record at address in the shell, or nothing when it cannot be read whole.
+std::optional<TrayButtonRecord> ReadTrayButtonRecord(const RemoteProcess& shell,
+                                                     std::uint64_t address,
                                                      const TrayButtonLayout& layout);
 
-}  // namespace hushpane
+}  // namespace hushpane::win32

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+
+namespace hushpane {
+
+// The windows of the classic taskbar's notification area; kNoWindow for what is missing.
+struct NotificationAreaWindows {
+    WindowHandle taskbar = kNoWindow;
+    // The toolbar that holds the notification icons' buttons.
+    WindowHandle toolbar = kNoWindow;
+
+    bool operator==(const NotificationAreaWindows&) const = default;
+};
+
+// One button of the notification area's toolbar.
+struct TrayButton {
+    // The identifier the toolbar knows the button by.
+    std::int32_t command = 0;
+    // Its tooltip in the ANSI code page; empty when it cannot be read.
+    std::string text;
+    // Hidden already, or the shell would not say that it is not.
+    bool hidden = false;
+
+    bool operator==(const TrayButton&) const = default;
+};
+
+// One pass over the notification area: a hide, a show or the replay of a record. The first
+// request the shell lets run out of time marks it as not answering for the rest of the pass:
+// later questions get no answer at once, and what is asked of it waits in its queue until it
+// runs again. So a hung shell costs a press one time limit at most.
+class NotificationAreaPass {
+  public:
+    virtual ~NotificationAreaPass() = default;
+
+    // The toolbar's buttons in its order, as far as the shell lists them: a button whose
+    // description cannot be read is left out, and a shell that stops answering ends the list
+    // there. Empty when the shell's memory is out of this program's reach.
+    virtual std::vector<TrayButton> ListButtons() = 0;
+    // Nothing when the shell does not say.
+    virtual std::optional<bool> IsButtonHidden(std::int32_t command) = 0;
+    virtual void SetButtonHidden(std::int32_t command, bool hidden) = 0;
+    // Has the taskbar lay its notification area out again, closing or reopening the gaps.
+    virtual void RelayOut() = 0;
+};
+
+// The notification area of the shell's taskbar.
+class NotificationArea {
+  public:
+    virtual ~NotificationArea() = default;
+
+    virtual NotificationAreaWindows FindWindows() = 0;
+    // The button beside the icons that shows the ones the shell keeps out of sight; kNoWindow
+    // when there is none.
+    virtual WindowHandle FindChevron() = 0;
+    // Whatever the pass holds in the shell's process it keeps until it goes.
+    virtual std::unique_ptr<NotificationAreaPass> BeginPass(
+        const NotificationAreaWindows& windows) = 0;
+};
+
+}  // namespace hushpane

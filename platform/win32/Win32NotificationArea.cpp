@@ -1,0 +1,135 @@
+#include "platform/win32/Win32NotificationArea.h"
+
+#include <commctrl.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/win32/ShellMessenger.h"
+#include "platform/win32/TrayButtonRecord.h"
+#include "platform/win32/TrayButtonText.h"
+#include "platform/win32/Utf.h"
+
+namespace hushpane::win32 {
+namespace {
+
+// Window classes of the classic taskbar and its notification area.
+constexpr const char* kTaskbarClass = "Shell_TrayWnd";
+constexpr const char* kTrayNotifyClass = "TrayNotifyWnd";
+constexpr const char* kSysPagerClass = "SysPager";
+constexpr const char* kToolbarClass = "ToolbarWindow32";
+constexpr const char* kChevronClass = "Button";
+
+HWND ToHwnd(WindowHandle window) {
+    return reinterpret_cast<HWND>(window);
+}
+WindowHandle FromHwnd(HWND window) {
+    return reinterpret_cast<WindowHandle>(window);
+}
+
+HWND FindChild(HWND parent, const char* className) {
+    return FindWindowExA(parent, nullptr, className, nullptr);
+}
+
+// Command identifiers travel in wParam sign-extended, as the int they are; the toolbar reads
+// back only the low 32 bits.
+WPARAM CommandParameter(std::int32_t command) {
+    return static_cast<WPARAM>(static_cast<INT_PTR>(command));
+}
+
+class Win32NotificationAreaPass : public NotificationAreaPass {
+  public:
+    Win32NotificationAreaPass(const NotificationAreaWindows& windows, ProcessOpener openProcess,
+                              bool selfIs64Bit)
+        : taskbar_(ToHwnd(windows.taskbar)),
+          toolbar_(ToHwnd(windows.toolbar)),
+          openProcess_(openProcess),
+          selfIs64Bit_(selfIs64Bit) {}
+
+    std::vector<TrayButton> ListButtons() override {
+        std::vector<TrayButton> buttons;
+        DWORD processId = 0;
+        GetWindowThreadProcessId(toolbar_, &processId);
+        // Held to the end of the pass; the buffer reserved in it goes when it does.
+        shell_ = RemoteProcess::Open(openProcess_, processId);
+        if (!shell_) return buttons;
+        const bool shellIs64Bit = shell_->Is64Bit();
+        // Our 32-bit lParam cannot carry an address in a 64-bit shell, and a cut-off address
+        // would have the toolbar write somewhere that is not our buffer.
+        if (shellIs64Bit && !selfIs64Bit_) return buttons;
+        const TrayButtonLayout& layout = TrayButtonLayoutFor(shellIs64Bit);
+        // The toolbar copies each record into memory of its own process, so the buffer lives
+        // there.
+        const std::uint64_t recordBuffer = shell_->Reserve(layout.size);
+        if (recordBuffer == 0) return buttons;
+        const LRESULT count = messenger_.Ask(toolbar_, TB_BUTTONCOUNT, 0, 0).value_or(0);
+        for (LRESULT index = 0; index < count && messenger_.shellAnswering(); ++index) {
+            ListButton(layout, recordBuffer, static_cast<WPARAM>(index), buttons);
+        }
+        return buttons;
+    }
+
+    std::optional<bool> IsButtonHidden(std::int32_t command) override {
+        const std::optional<LRESULT> hidden =
+            messenger_.Ask(toolbar_, TB_ISBUTTONHIDDEN, CommandParameter(command), 0);
+        if (!hidden) return std::nullopt;
+        return *hidden != 0;
+    }
+
+    void SetButtonHidden(std::int32_t command, bool hidden) override {
+        messenger_.Tell(toolbar_, TB_HIDEBUTTON, CommandParameter(command), hidden ? TRUE : FALSE);
+    }
+
+    void RelayOut() override {
+        if (taskbar_ == nullptr) return;
+        messenger_.Tell(taskbar_, WM_SIZE, SIZE_RESTORED, 0);
+    }
+
+  private:
+    void ListButton(const TrayButtonLayout& layout, std::uint64_t recordBuffer, WPARAM index,
+                    std::vector<TrayButton>& buttons) {
+        const std::optional<LRESULT> copied =
+            messenger_.Ask(toolbar_, TB_GETBUTTON, index, static_cast<LPARAM>(recordBuffer));
+        if (!copied) {
+            // The shell still has the request and may write the record into the buffer
+            // whenever it wakes up: that memory must stay its own.
+            shell_->LeaveReservedMemory();
+            return;
+        }
+        if (*copied == 0) return;
+        const std::optional<TrayButtonRecord> record =
+            ReadTrayButtonRecord(*shell_, recordBuffer, layout);
+        if (!record) return;
+        const bool hidden = IsButtonHidden(record->command).value_or(true);
+        const std::string text = NarrowToAnsi(ReadTrayButtonText(*shell_, record->textAddress));
+        buttons.push_back({record->command, text, hidden});
+    }
+
+    HWND taskbar_;
+    HWND toolbar_;
+    ProcessOpener openProcess_;
+    bool selfIs64Bit_;
+    ShellMessenger messenger_;
+    std::optional<RemoteProcess> shell_;
+};
+
+}  // namespace
+
+NotificationAreaWindows Win32NotificationArea::FindWindows() {
+    const HWND taskbar = FindWindowA(kTaskbarClass, nullptr);
+    const HWND pager = FindChild(FindChild(taskbar, kTrayNotifyClass), kSysPagerClass);
+    return {FromHwnd(taskbar), FromHwnd(FindChild(pager, kToolbarClass))};
+}
+
+WindowHandle Win32NotificationArea::FindChevron() {
+    const HWND notify = FindChild(FindWindowA(kTaskbarClass, nullptr), kTrayNotifyClass);
+    return FromHwnd(FindChild(notify, kChevronClass));
+}
+
+std::unique_ptr<NotificationAreaPass> Win32NotificationArea::BeginPass(
+    const NotificationAreaWindows& windows) {
+    return std::make_unique<Win32NotificationAreaPass>(windows, openProcess_, selfIs64Bit_);
+}
+
+}  // namespace hushpane::win32
