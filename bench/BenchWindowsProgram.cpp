@@ -6,6 +6,7 @@
 #include "BenchWindowsFacts.h"
 #include "harness/Paths.h"
 #include "harness/WindowQueries.h"
+#include "platform/win32/Owners.h"
 
 namespace hushpane::bench {
 namespace {
@@ -59,11 +60,8 @@ std::optional<DWORD> BenchWindowsProgram::Quit() {
 }
 
 bool BenchWindowsProgram::SetNamedEvent(const std::wstring& name) const {
-    const HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, name.c_str());
-    if (event == nullptr) return false;
-    const bool set = SetEvent(event);
-    CloseHandle(event);
-    return set;
+    const hushpane::win32::UniqueHandle event(OpenEventW(EVENT_MODIFY_STATE, FALSE, name.c_str()));
+    return event && SetEvent(event.get());
 }
 
 bool AllVisibilityIs(const std::vector<HWND>& windows, bool visible) {

@@ -13,10 +13,14 @@
 #include <vector>
 
 #include "BenchWindowsFacts.h"
+#include "platform/win32/MessageWindow.h"
+#include "platform/win32/Owners.h"
 
 namespace {
 
 using namespace hushpane::bench;
+using hushpane::win32::MessageWindow;
+using hushpane::win32::UniqueHandle;
 
 // Small windows tiled over a 1280x800 desktop, so that many fit side by side.
 constexpr int kWindowWidth = 160;
@@ -26,32 +30,14 @@ constexpr int kRows = 8;
 constexpr int kCascadeStep = 12;
 constexpr int kMaxWindows = 10000;
 
-class Handle {
-  public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle() {
-        if (handle_ != nullptr) CloseHandle(handle_);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    HANDLE get() const { return handle_; }
-
-  private:
-    HANDLE handle_;
-};
-
-struct LocalFreeDeleter {
-    void operator()(LPWSTR* arguments) const { LocalFree(arguments); }
-};
-
-HWND OpenWindow(const std::wstring& title, int index) {
+HWND OpenWindow(MessageWindow& benchWindow, const std::wstring& title, int index) {
     const int cell = index % (kColumns * kRows);
     const int x =
         (cell % kColumns) * (kWindowWidth + 10) + (index / (kColumns * kRows)) * kCascadeStep;
     const int y = (cell / kColumns) * (kWindowHeight + 5);
-    const HWND window = CreateWindowExW(0, kBenchWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW, x,
-                                        y, kWindowWidth, kWindowHeight, nullptr, nullptr,
-                                        GetModuleHandleW(nullptr), nullptr);
+    const HWND window = benchWindow.Create(
+        {kBenchWindowClass, GetModuleHandleW(nullptr), COLOR_WINDOW}, title.c_str(),
+        {0, WS_OVERLAPPEDWINDOW, x, y, kWindowWidth, kWindowHeight});
     // Not activated: the benchmark's key presses must not depend on which window has focus.
     if (window != nullptr) ShowWindow(window, SW_SHOWNOACTIVATE);
     return window;
@@ -69,8 +55,8 @@ void PumpPendingMessages() {
 // program sends it waits, whatever is posted to it queues up. Once released it takes its
 // messages until told to quit.
 void RunHungThread(HANDLE release, int index, std::atomic<DWORD>* queueOwner) {
-    const HWND window = OpenWindow(kHungWindowTitle, index);
-    if (window == nullptr) return;
+    MessageWindow window;
+    if (OpenWindow(window, kHungWindowTitle, index) == nullptr) return;
     // Its window gave it a message queue, so the quit message can reach it from now on.
     *queueOwner = GetCurrentThreadId();
     WaitForSingleObject(release, INFINITE);
@@ -79,14 +65,13 @@ void RunHungThread(HANDLE release, int index, std::atomic<DWORD>* queueOwner) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    DestroyWindow(window);
 }
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     int argumentCount = 0;
-    const std::unique_ptr<LPWSTR, LocalFreeDeleter> arguments(
+    const hushpane::win32::UniqueLocalMemory<LPWSTR*> arguments(
         CommandLineToArgvW(GetCommandLineW(), &argumentCount));
     if (!arguments || argumentCount < 2) return kUsageExitCode;
     const int count = _wtoi(arguments.get()[1]);
@@ -96,23 +81,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         return kUsageExitCode;
     }
 
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = kBenchWindowClass;
-    if (!RegisterClassW(&windowClass)) return 1;
-
     const DWORD ownId = GetCurrentProcessId();
-    const Handle release(CreateEventW(nullptr, TRUE, FALSE, ReleaseEventName(ownId).c_str()));
-    const Handle quit(CreateEventW(nullptr, TRUE, FALSE, QuitEventName(ownId).c_str()));
-    if (release.get() == nullptr || quit.get() == nullptr) return 1;
+    const UniqueHandle release(CreateEventW(nullptr, TRUE, FALSE, ReleaseEventName(ownId).c_str()));
+    const UniqueHandle quit(CreateEventW(nullptr, TRUE, FALSE, QuitEventName(ownId).c_str()));
+    if (!release || !quit) return 1;
 
-    std::vector<HWND> windows;
+    std::vector<std::unique_ptr<MessageWindow>> windows;
     for (int i = 0; i < count; ++i) {
-        windows.push_back(OpenWindow(kBenchWindowTitle + std::to_wstring(i + 1), i));
-        if (windows.back() == nullptr) return 1;
+        windows.push_back(std::make_unique<MessageWindow>());
+        if (OpenWindow(*windows.back(), kBenchWindowTitle + std::to_wstring(i + 1), i) == nullptr) {
+            return 1;
+        }
     }
     std::atomic<DWORD> hungThreadId = 0;
     std::thread hungThread;
@@ -131,6 +110,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         if (hungThreadId != 0) PostThreadMessageW(hungThreadId, WM_QUIT, 0, 0);
         hungThread.join();
     }
-    for (HWND window : windows) DestroyWindow(window);
     return 0;
 }

@@ -28,6 +28,7 @@
 #include "harness/Utf8.h"
 #include "harness/Wait.h"
 #include "harness/WindowQueries.h"
+#include "platform/win32/Owners.h"
 
 namespace {
 
@@ -85,11 +86,11 @@ class Checkpoints {
 void PrintHandleCountCheck() {
     constexpr int kExtraHandles = 10;
     const std::string before = HandleCountText(GetCurrentProcessId());
-    std::vector<HANDLE> events;
+    std::vector<hushpane::win32::UniqueHandle> events;
     for (int i = 0; i < kExtraHandles; ++i)
-        events.push_back(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        events.emplace_back(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     const std::string during = HandleCountText(GetCurrentProcessId());
-    for (HANDLE event : events) CloseHandle(event);
+    events.clear();
     std::printf(
         "handle count check: this process %s, with %d more events %s, after closing "
         "them %s\n",

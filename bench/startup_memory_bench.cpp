@@ -16,8 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/MessageWindow.h"
+#include "platform/win32/Owners.h"
+
 namespace {
 
+using hushpane::win32::MessageWindow;
+using hushpane::win32::UniqueHandle;
 using Clock = std::chrono::steady_clock;
 
 // Windows' Shell_NotifyIcon sends dwData 1 with a signature and the NIM_ message before the
@@ -36,33 +41,38 @@ constexpr int kRuns = 7;
 constexpr auto kLookInterval = std::chrono::milliseconds(5);
 constexpr DWORD kSettleMilliseconds = 1500;
 
-Clock::time_point iconArrived;
-bool iconSeen = false;
-
-LRESULT CALLBACK TrayWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COPYDATA) {
-        const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-        if (AddsAnIcon(*data) && !iconSeen) {
-            iconSeen = true;
-            iconArrived = Clock::now();
-        }
-        return TRUE;
+// The notification area the started programs put their icons into: notes when the first icon
+// since Forget arrives.
+class TrayWindow : public MessageWindow {
+  public:
+    // Wine's own shell has a window of the class too: ours must come after it, so that it is
+    // the one FindWindow, and with it Shell_NotifyIcon, finds.
+    TrayWindow() {
+        for (int i = 0; i < 500 && !FindWindowW(L"Shell_TrayWnd", nullptr); ++i) Sleep(10);
+        Create({L"Shell_TrayWnd", GetModuleHandleW(nullptr), COLOR_WINDOW}, L"",
+               {WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WS_POPUP, 0, 0, 1, 1});
     }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
 
-// Wine's own shell has a window of the class too: ours must come after it, so that it is the
-// one FindWindow, and with it Shell_NotifyIcon, finds.
-HWND CreateTrayWindow() {
-    for (int i = 0; i < 500 && !FindWindowW(L"Shell_TrayWnd", nullptr); ++i) Sleep(10);
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = TrayWindowProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"Shell_TrayWnd";
-    RegisterClassW(&windowClass);
-    return CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"Shell_TrayWnd", L"", WS_POPUP, 0, 0,
-                           1, 1, nullptr, nullptr, windowClass.hInstance, nullptr);
-}
+    void Forget() { iconSeen_ = false; }
+    bool IconSeen() const { return iconSeen_; }
+    Clock::time_point IconArrived() const { return iconArrived_; }
+
+  private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COPYDATA) {
+            const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+            if (AddsAnIcon(*data) && !iconSeen_) {
+                iconSeen_ = true;
+                iconArrived_ = Clock::now();
+            }
+            return TRUE;
+        }
+        return MessageWindow::HandleMessage(message, wParam, lParam);
+    }
+
+    Clock::time_point iconArrived_;
+    bool iconSeen_ = false;
+};
 
 struct Measure {
     double iconSeconds = 0;
@@ -94,8 +104,8 @@ bool HasVisibleWindow(DWORD processId) {
 
 // Starts the program, pumps our messages until its icon arrives, lets it settle, reads its
 // private memory and ends it.
-Measure RunOnce(const std::wstring& program, const std::wstring& folder) {
-    iconSeen = false;
+Measure RunOnce(TrayWindow& tray, const std::wstring& program, const std::wstring& folder) {
+    tray.Forget();
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
@@ -106,12 +116,14 @@ Measure RunOnce(const std::wstring& program, const std::wstring& folder) {
         std::fwprintf(stderr, L"cannot start %ls\n", program.c_str());
         return {};
     }
+    const UniqueHandle processHandle(process.hProcess);
+    const UniqueHandle threadHandle(process.hThread);
     const auto deadline = start + std::chrono::seconds(30);
     bool shownOnce = false;
     std::optional<Clock::time_point> hiddenAgain;
     Clock::time_point nextLook = start;
     MSG msg;
-    while (Clock::now() < deadline && !(iconSeen && (hiddenAgain || !shownOnce) &&
+    while (Clock::now() < deadline && !(tray.IconSeen() && (hiddenAgain || !shownOnce) &&
                                         Clock::now() - start > std::chrono::seconds(3))) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
@@ -124,10 +136,10 @@ Measure RunOnce(const std::wstring& program, const std::wstring& folder) {
         if (shownOnce && !visible && !hiddenAgain) hiddenAgain = Clock::now();
     }
     Measure measure;
-    if (!iconSeen) std::fwprintf(stderr, L"no icon from %ls\n", program.c_str());
-    measure.iconSeconds = std::chrono::duration<double>(iconArrived - start).count();
+    if (!tray.IconSeen()) std::fwprintf(stderr, L"no icon from %ls\n", program.c_str());
+    measure.iconSeconds = std::chrono::duration<double>(tray.IconArrived() - start).count();
     measure.readySeconds =
-        std::chrono::duration<double>(hiddenAgain.value_or(iconArrived) - start).count();
+        std::chrono::duration<double>(hiddenAgain.value_or(tray.IconArrived()) - start).count();
     const auto settleEnd = Clock::now() + std::chrono::milliseconds(kSettleMilliseconds);
     while (Clock::now() < settleEnd) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
@@ -144,8 +156,6 @@ Measure RunOnce(const std::wstring& program, const std::wstring& folder) {
     }
     TerminateProcess(process.hProcess, 0);
     WaitForSingleObject(process.hProcess, 5000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
     return measure;
 }
 
@@ -169,12 +179,14 @@ struct SideBySide {
 
 // The two programs take turns, so that whatever else the machine is doing meanwhile weighs on
 // both alike and the ratio stays meaningful on a busy machine.
-SideBySide MeasuredInTurns(const std::wstring& hushpaneFolder, const std::wstring& minimalFolder) {
+SideBySide MeasuredInTurns(TrayWindow& tray, const std::wstring& hushpaneFolder,
+                           const std::wstring& minimalFolder) {
     std::vector<Measure> hushpane;
     std::vector<Measure> minimal;
     for (int run = 0; run < kRuns; ++run) {
-        hushpane.push_back(RunOnce(hushpaneFolder + L"\\Hushpane.exe", hushpaneFolder));
-        minimal.push_back(RunOnce(minimalFolder + L"minimal_tray_program.exe", minimalFolder));
+        hushpane.push_back(RunOnce(tray, hushpaneFolder + L"\\Hushpane.exe", hushpaneFolder));
+        minimal.push_back(
+            RunOnce(tray, minimalFolder + L"minimal_tray_program.exe", minimalFolder));
     }
     return {Median(hushpane), Median(minimal)};
 }
@@ -192,12 +204,12 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring selfFolder = self;
     selfFolder.resize(selfFolder.find_last_of(L'\\') + 1);
 
-    const HWND trayWindow = CreateTrayWindow();
-    if (FindWindowW(L"Shell_TrayWnd", nullptr) != trayWindow) {
+    TrayWindow tray;
+    if (FindWindowW(L"Shell_TrayWnd", nullptr) != tray.Window()) {
         std::fprintf(stderr, "another notification area is in the way\n");
         return 1;
     }
-    const auto [hushpane, minimal] = MeasuredInTurns(folder, selfFolder);
+    const auto [hushpane, minimal] = MeasuredInTurns(tray, folder, selfFolder);
 
     std::printf(
         "Start-up to the notification-area icon and to ready, and private memory at rest "

@@ -16,6 +16,7 @@
 #include "../tests/tray_shell/TrayShellFacts.h"
 #include "hiding/HidingState.h"
 #include "hiding/TrayHider.h"
+#include "platform/win32/Owners.h"
 #include "platform/win32/Win32MessageBoxes.h"
 #include "platform/win32/Win32NotificationArea.h"
 #include "platform/win32/Win32WindowManager.h"
@@ -49,29 +50,31 @@ class TrayShell {
                                    std::to_wstring(buttons);
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
+        PROCESS_INFORMATION info{};
         if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            nullptr, &startup, &info_)) {
-            info_ = {};
+                            nullptr, &startup, &info)) {
+            return;
         }
+        process_.reset(info.hProcess);
+        thread_.reset(info.hThread);
+        processId_ = info.dwProcessId;
     }
     ~TrayShell() {
-        if (!info_.hProcess) return;
-        TerminateProcess(info_.hProcess, 0);
-        WaitForSingleObject(info_.hProcess, INFINITE);
-        CloseHandle(info_.hThread);
-        CloseHandle(info_.hProcess);
+        if (!process_) return;
+        TerminateProcess(process_.get(), 0);
+        WaitForSingleObject(process_.get(), INFINITE);
     }
     TrayShell(const TrayShell&) = delete;
     TrayShell& operator=(const TrayShell&) = delete;
 
     // Its taskbar once FindWindow names it and it reports ready; null on failure.
     HWND WaitForTaskbar() const {
-        if (!info_.hProcess) return nullptr;
+        if (!process_) return nullptr;
         for (DWORD waited = 0; waited < kReadyTimeoutMs; waited += kPollMs) {
             const HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
             DWORD owner = 0;
             GetWindowThreadProcessId(taskbar, &owner);
-            if (owner == info_.dwProcessId &&
+            if (owner == processId_ &&
                 SendMessageW(taskbar, hushpane::trayshell::kQueryReady, 0, 0) == 1) {
                 return taskbar;
             }
@@ -81,7 +84,9 @@ class TrayShell {
     }
 
   private:
-    PROCESS_INFORMATION info_{};
+    hushpane::win32::UniqueHandle process_;
+    hushpane::win32::UniqueHandle thread_;
+    DWORD processId_ = 0;
 };
 
 HWND ToolbarOf(HWND taskbar) {

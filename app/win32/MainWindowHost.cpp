@@ -5,6 +5,7 @@
 #include "hiding/ToggleController.h"
 #include "platform/win32/Utf.h"
 #include "platform/win32/Win32MessageBoxes.h"
+#include "platform/win32/controls/Dpi.h"
 
 namespace hushpane::win32 {
 namespace {
@@ -16,9 +17,6 @@ constexpr UINT kFirstActivationMessage = WM_APP + 2;
 // Far from the identifiers of the window's controls.
 constexpr UINT kMenuRestore = 0xE001;
 constexpr UINT kMenuExit = 0xE002;
-// The client area at 96 dots per inch.
-constexpr int kClientWidth = 372;
-constexpr int kClientHeight = 294;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 QueuedMessage ToQueuedMessage(const MSG& msg) {
@@ -30,44 +28,35 @@ QueuedMessage ToQueuedMessage(const MSG& msg) {
 
 MainWindowHost::~MainWindowHost() {
     trayIcon_.reset();
-    if (window_) DestroyWindow(window_);
-    if (icon_) DestroyIcon(icon_);
+    // Here rather than in the base, so that its controls go with it as they do at a close.
+    if (Window()) DestroyWindow(Window());
 }
 
 WindowHandle MainWindowHost::CreateMainWindow(TForm1& form) {
     form_ = &form;
-    icon_ = static_cast<HICON>(
-        LoadImageW(instance_, MAKEINTRESOURCEW(IDI_HUSHPANE), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance_;
-    windowClass.hIcon = icon_;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kWindowClass;
-    RegisterClassExW(&windowClass);
-
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    RECT frame{0, 0, MulDiv(kClientWidth, dpi, 96), MulDiv(kClientHeight, dpi, 96)};
+    icon_.reset(static_cast<HICON>(
+        LoadImageW(instance_, MAKEINTRESOURCEW(IDI_HUSHPANE), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE)));
+    const controls::WindowLayout layout = form.Layout();
+    // The layout's client size, at the resolution the window is made for.
+    const UINT dpi = ScreenDpi();
+    RECT frame{0, 0, ScaleToDpi(layout.clientWidth, dpi), ScaleToDpi(layout.clientHeight, dpi)};
     AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
-    window_ = CreateWindowExW(0, kWindowClass, Widen(texts::kMainWindowCaption).c_str(),
-                              kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                              frame.bottom - frame.top, nullptr, nullptr, instance_, this);
+    Create({kWindowClass, instance_, COLOR_BTNFACE, icon_.get()}, Widen(layout.caption).c_str(),
+           {0, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+            frame.bottom - frame.top});
     // The icon first: it is what the user waits for at start, and the pages' controls take
     // longer to make than everything before them.
-    trayIcon_ = std::make_unique<TrayIcon>(window_, kTrayCallbackMessage, icon_, texts::kTrayHint);
-    controls_ = std::make_unique<WindowRealisation>(window_, instance_, form.Layout());
-    return reinterpret_cast<WindowHandle>(window_);
+    trayIcon_ =
+        std::make_unique<TrayIcon>(Window(), kTrayCallbackMessage, icon_.get(), texts::kTrayHint);
+    controls_ = std::make_unique<WindowRealisation>(Window(), instance_, layout);
+    return reinterpret_cast<WindowHandle>(Window());
 }
 
 void MainWindowHost::ShowMainWindow() {
     // Showing the window shows its selected page first, then activates it.
-    ShowWindow(window_, SW_SHOWNORMAL);
-    UpdateWindow(window_);
-    SetForegroundWindow(window_);
+    ShowWindow(Window(), SW_SHOWNORMAL);
+    UpdateWindow(Window());
+    SetForegroundWindow(Window());
 }
 
 void MainWindowHost::RunMessageLoop() {
@@ -82,23 +71,10 @@ void MainWindowHost::RunMessageLoop() {
     }
 }
 
-LRESULT CALLBACK MainWindowHost::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* host =
-            static_cast<MainWindowHost*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        host->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host));
-    }
-    auto* host = reinterpret_cast<MainWindowHost*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (host) return host->HandleMessage(message, wParam, lParam);
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && !activatedOnce_) {
         activatedOnce_ = true;
-        PostMessageW(window_, kFirstActivationMessage, 0, 0);
+        PostMessageW(Window(), kFirstActivationMessage, 0, 0);
     }
     if (LRESULT result = 0;
         controls_ && controls_->HandleMessage(message, wParam, lParam, result)) {
@@ -113,7 +89,7 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
                 MinimizeToTray();
                 return 0;
             }
-            if ((wParam & 0xFFF0) == SC_RESTORE && !IsWindowVisible(window_)) {
+            if ((wParam & 0xFFF0) == SC_RESTORE && !IsWindowVisible(Window())) {
                 Restore();
                 return 0;
             }
@@ -123,12 +99,12 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         case WM_COMMAND:
             if (LOWORD(wParam) == kMenuRestore) Restore();
-            if (LOWORD(wParam) == kMenuExit) PostMessageW(window_, WM_CLOSE, 0, 0);
+            if (LOWORD(wParam) == kMenuExit) PostMessageW(Window(), WM_CLOSE, 0, 0);
             return 0;
         case WM_CLOSE:
             if (!form_->FormClose()) return 0;
             trayIcon_.reset();
-            DestroyWindow(window_);
+            DestroyWindow(Window());
             return 0;
         case WM_QUERYENDSESSION:
             return TRUE;
@@ -138,7 +114,6 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         case WM_DESTROY:
             controls_.reset();
-            window_ = nullptr;
             PostQuitMessage(0);
             return 0;
         case HookNotifyMessage:
@@ -146,7 +121,7 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             // notifications here; they must reach the message event as in our loop. Those
             // dispatched by a loop of Windows itself (a menu, a dialog) are ignored.
             if (Win32MessageBoxes::IsOwnBoxOpen()) {
-                MSG msg{window_, message, wParam, lParam, 0, {}};
+                MSG msg{Window(), message, wParam, lParam, 0, {}};
                 bool handled = false;
                 form_->ApplicationEvents1Message(ToQueuedMessage(msg), handled);
             }
@@ -158,7 +133,7 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             }
             break;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return MessageWindow::HandleMessage(message, wParam, lParam);
 }
 
 void MainWindowHost::HandleTrayEvent(UINT mouseEvent) {
@@ -178,26 +153,25 @@ void MainWindowHost::HandleTrayEvent(UINT mouseEvent) {
 
 void MainWindowHost::MinimizeToTray() {
     // Minimized and hidden: no taskbar button, only the notification-area icon remains.
-    ShowWindow(window_, SW_MINIMIZE);
-    ShowWindow(window_, SW_HIDE);
+    ShowWindow(Window(), SW_MINIMIZE);
+    ShowWindow(Window(), SW_HIDE);
 }
 
 void MainWindowHost::Restore() {
-    ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW);
-    SetForegroundWindow(window_);
+    ShowWindow(Window(), IsIconic(Window()) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(Window());
 }
 
 void MainWindowHost::ShowTrayMenu() {
-    HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, kMenuRestore, Widen(texts::kMenuRestore).c_str());
-    AppendMenuW(menu, MF_STRING, kMenuExit, Widen(texts::kMenuExit).c_str());
+    const UniqueMenu menu(CreatePopupMenu());
+    AppendMenuW(menu.get(), MF_STRING, kMenuRestore, Widen(texts::kMenuRestore).c_str());
+    AppendMenuW(menu.get(), MF_STRING, kMenuExit, Widen(texts::kMenuExit).c_str());
     POINT cursor;
     GetCursorPos(&cursor);
     // Without this the menu would not close when the user clicks elsewhere.
-    SetForegroundWindow(window_);
-    TrackPopupMenu(menu, TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, window_, nullptr);
-    PostMessageW(window_, WM_NULL, 0, 0);
-    DestroyMenu(menu);
+    SetForegroundWindow(Window());
+    TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, Window(), nullptr);
+    PostMessageW(Window(), WM_NULL, 0, 0);
 }
 
 }  // namespace hushpane::win32

@@ -6,13 +6,15 @@
 
 #include "app/Project1.h"
 #include "app/win32/TrayIcon.h"
+#include "platform/win32/MessageWindow.h"
+#include "platform/win32/Owners.h"
 #include "platform/win32/controls/WindowRealisation.h"
 
 namespace hushpane::win32 {
 
 // The real main window around TForm1: creates it, sits in the notification area, runs the
 // program's message loop and routes window events to the form's handlers.
-class MainWindowHost : public ApplicationHost {
+class MainWindowHost : public ApplicationHost, private MessageWindow {
   public:
     explicit MainWindowHost(HINSTANCE instance) : instance_(instance) {}
     ~MainWindowHost() override;
@@ -24,16 +26,14 @@ class MainWindowHost : public ApplicationHost {
     void RunMessageLoop() override;
 
   private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void HandleTrayEvent(UINT mouseEvent);
     void MinimizeToTray();
     void Restore();
     void ShowTrayMenu();
 
     HINSTANCE instance_;
-    HWND window_ = nullptr;
-    HICON icon_ = nullptr;
+    UniqueIcon icon_;
     TForm1* form_ = nullptr;
     std::unique_ptr<WindowRealisation> controls_;
     std::unique_ptr<TrayIcon> trayIcon_;

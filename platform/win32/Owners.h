@@ -66,6 +66,10 @@ inline void Icon(HICON icon) {
 inline void Hook(HHOOK hook) {
     UnhookWindowsHookEx(hook);
 }
+template <typename Pointer>
+void LocalMemory(Pointer memory) {
+    LocalFree(memory);
+}
 }  // namespace release
 
 // CreateFile and a few others give INVALID_HANDLE_VALUE for none; the owner keeps null.
@@ -84,6 +88,9 @@ using UniqueMemoryDC = Owned<HDC, &release::MemoryDC>;
 using UniqueMenu = Owned<HMENU, &release::Menu>;
 using UniqueIcon = Owned<HICON, &release::Icon>;
 using UniqueHook = Owned<HHOOK, &release::Hook>;
+// Memory a function allocated with LocalAlloc for the caller, such as CommandLineToArgvW's list.
+template <typename Pointer>
+using UniqueLocalMemory = Owned<Pointer, &release::LocalMemory<Pointer>>;
 
 // A window's device context from GetDC, given back to that window.
 class WindowDC {
@@ -104,10 +111,11 @@ class WindowDC {
 };
 
 // COM initialised for this thread for the life of the object, and uninitialised only if this
-// object's initialisation succeeded.
+// object's initialisation succeeded. options: more COINIT_ flags, beside the apartment's.
 class ComApartment {
   public:
-    ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+    explicit ComApartment(DWORD options = 0)
+        : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | options))) {}
     ~ComApartment() {
         if (initialised_) CoUninitialize();
     }

@@ -21,21 +21,21 @@ class EndpointMasterVolume : public MasterVolume {
   public:
     // Keeps the apartment, declared first so it outlives the interface, while the volume lives.
     EndpointMasterVolume(std::unique_ptr<ComApartment> apartment,
-                         std::unique_ptr<ComPtr<IAudioEndpointVolume>> volume)
+                         ComPtr<IAudioEndpointVolume> volume)
         : apartment_(std::move(apartment)), volume_(std::move(volume)) {}
     std::uint32_t Read() override {
         float level = 0.0F;
-        (*volume_)->GetMasterVolumeLevelScalar(&level);
+        volume_->GetMasterVolumeLevelScalar(&level);
         return static_cast<std::uint32_t>(std::lround(level * kMixerMaximum));
     }
     void Write(std::uint32_t value) override {
         const double level = std::min(static_cast<double>(value), kMixerMaximum) / kMixerMaximum;
-        (*volume_)->SetMasterVolumeLevelScalar(static_cast<float>(level), nullptr);
+        volume_->SetMasterVolumeLevelScalar(static_cast<float>(level), nullptr);
     }
 
   private:
     std::unique_ptr<ComApartment> apartment_;
-    std::unique_ptr<ComPtr<IAudioEndpointVolume>> volume_;
+    ComPtr<IAudioEndpointVolume> volume_;
 };
 
 class WaveMixerVolume : public MasterVolume {
@@ -91,9 +91,9 @@ std::unique_ptr<MasterVolume> Win32Mixer::OpenMasterVolume() {
     if (FAILED(enumerator->GetDefaultAudioEndpoint(eRender, eConsole, device.put()))) {
         return nullptr;
     }
-    auto volume = std::make_unique<ComPtr<IAudioEndpointVolume>>();
+    ComPtr<IAudioEndpointVolume> volume;
     if (FAILED(device->Activate(__uuidof(IAudioEndpointVolume), CLSCTX_INPROC_SERVER, nullptr,
-                                volume->put_void()))) {
+                                volume.put_void()))) {
         return nullptr;
     }
     return std::make_unique<EndpointMasterVolume>(std::move(apartment), std::move(volume));

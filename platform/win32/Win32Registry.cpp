@@ -4,27 +4,11 @@
 
 #include <vector>
 
+#include "platform/win32/Owners.h"
 #include "platform/win32/Utf.h"
 
 namespace hushpane::win32 {
 namespace {
-
-// An open registry key, closed when destroyed.
-class RegistryKey {
-  public:
-    RegistryKey() = default;
-    ~RegistryKey() {
-        if (key_ != nullptr) RegCloseKey(key_);
-    }
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
-
-    HKEY get() const { return key_; }
-    HKEY* put() { return &key_; }
-
-  private:
-    HKEY key_ = nullptr;
-};
 
 bool IsString(DWORD type) {
     return type == REG_SZ || type == REG_EXPAND_SZ;
@@ -34,11 +18,12 @@ bool IsString(DWORD type) {
 
 std::string Win32Registry::ReadCurrentUserString(const std::string& subKey,
                                                  const std::string& valueName) {
-    RegistryKey key;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, Widen(subKey).c_str(), 0, KEY_READ, key.put()) !=
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, Widen(subKey).c_str(), 0, KEY_READ, &opened) !=
         ERROR_SUCCESS) {
         return {};
     }
+    const UniqueRegistryKey key(opened);
     const std::wstring name = Widen(valueName);
     DWORD type = REG_NONE;
     DWORD size = 0;

@@ -1,12 +1,13 @@
 #include "platform/win32/Win32Shell.h"
 
 #include <windows.h>
-// After windows.h, which they need.
-#include <objbase.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <memory>
 #include <string>
+
+#include "platform/win32/Owners.h"
 
 namespace hushpane::win32 {
 namespace {
@@ -24,9 +25,8 @@ void Open(const OpenRequest& request) {
 DWORD WINAPI OpenOnThreadOfItsOwn(void* parameter) {
     const std::unique_ptr<OpenRequest> request(static_cast<OpenRequest*>(parameter));
     // Shell extensions the call may load expect an apartment on the thread that calls it.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const ComApartment apartment(COINIT_DISABLE_OLE1DDE);
     Open(*request);
-    if (SUCCEEDED(com)) CoUninitialize();
     return 0;
 }
 
@@ -37,13 +37,13 @@ void Win32Shell::OpenDocument(WindowHandle owner, const std::string& target) {
     // from holding up the next press.
     auto request =
         std::make_unique<OpenRequest>(OpenRequest{reinterpret_cast<HWND>(owner), target});
-    const HANDLE thread = CreateThread(nullptr, 0, OpenOnThreadOfItsOwn, request.get(), 0, nullptr);
+    const UniqueHandle thread(
+        CreateThread(nullptr, 0, OpenOnThreadOfItsOwn, request.get(), 0, nullptr));
     if (!thread) {
         Open(*request);  // better late than not at all
         return;
     }
     request.release();  // the thread owns it now
-    CloseHandle(thread);
 }
 
 }  // namespace hushpane::win32

@@ -19,10 +19,14 @@
 #include <vector>
 
 #include "TrayShellFacts.h"
+#include "platform/win32/MessageWindow.h"
+#include "platform/win32/Owners.h"
 
 namespace {
 
 using namespace hushpane::trayshell;
+using hushpane::win32::MessageWindow;
+using hushpane::win32::MessageWindowClass;
 
 constexpr wchar_t kTaskbarClass[] = L"Shell_TrayWnd";
 constexpr wchar_t kTrayNotifyClass[] = L"TrayNotifyWnd";
@@ -40,37 +44,48 @@ constexpr int kTaskbarHeight = 40;
 constexpr int kChevronWidth = 24;
 constexpr int kMargin = 2;
 
-bool ready = false;
-LRESULT relayouts = 0;
+// The taskbar: answers the tests' questions and counts the requests to lay it out again.
+class Taskbar : public MessageWindow {
+  public:
+    void SetReady() { ready_ = true; }
 
-LRESULT CALLBACK TaskbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_SIZE:
-            // Windows sends its own WM_SIZE with the real size; only the bare one is a request.
-            if (wParam == SIZE_RESTORED && lParam == 0) ++relayouts;
-            return 0;
-        case kQueryReady:
-            return ready ? 1 : 0;
-        case kQueryRelayouts:
-            return relayouts;
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
-        default:
-            return DefWindowProcW(window, message, wParam, lParam);
+  private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        switch (message) {
+            case WM_SIZE:
+                // Windows sends its own WM_SIZE with the real size; only the bare one is a
+                // request.
+                if (wParam == SIZE_RESTORED && lParam == 0) ++relayouts_;
+                return 0;
+            case kQueryReady:
+                return ready_ ? 1 : 0;
+            case kQueryRelayouts:
+                return relayouts_;
+            case WM_DESTROY:
+                PostQuitMessage(0);
+                return 0;
+            default:
+                return MessageWindow::HandleMessage(message, wParam, lParam);
+        }
     }
+
+    bool ready_ = false;
+    LRESULT relayouts_ = 0;
+};
+
+MessageWindowClass OurClass(HINSTANCE instance, const wchar_t* name) {
+    return {name, instance, COLOR_BTNFACE};
 }
 
-bool Register(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = name;
-    return RegisterClassW(&windowClass) != 0;
+// One of the shell's own windows inside the taskbar.
+HWND Inner(MessageWindow& window, HINSTANCE instance, const wchar_t* className, HWND parent, int x,
+           int width) {
+    return window.Create(
+        OurClass(instance, className), L"",
+        {0, WS_CHILD | WS_VISIBLE, x, 0, width, kTaskbarHeight - 2 * kMargin, parent});
 }
 
+// One of the common controls inside the taskbar.
 HWND Child(const wchar_t* className, const wchar_t* text, DWORD style, HWND parent, int x,
            int width) {
     return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, x, 0, width,
@@ -123,11 +138,8 @@ ButtonList PlainButtons(int count) {
 // The button count asked for on the command line; 0 for the standard buttons, -1 when the
 // command line makes no sense.
 int RequestedButtonCount() {
-    struct LocalFreeDeleter {
-        void operator()(LPWSTR* arguments) const { LocalFree(arguments); }
-    };
     int count = 0;
-    const std::unique_ptr<LPWSTR, LocalFreeDeleter> arguments(
+    const hushpane::win32::UniqueLocalMemory<LPWSTR*> arguments(
         CommandLineToArgvW(GetCommandLineW(), &count));
     if (!arguments || count > 2) return -1;
     if (count == 1) return 0;
@@ -145,22 +157,20 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (buttonCount < 0) return kUsageExitCode;
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES};
     if (!InitCommonControlsEx(&controls)) return 1;
-    if (!Register(instance, kTaskbarClass, TaskbarProc) ||
-        !Register(instance, kTrayNotifyClass, DefWindowProcW) ||
-        !Register(instance, kSysPagerClass, DefWindowProcW)) {
-        return 1;
-    }
 
     WaitForSystemTaskbar();
-    const HWND taskbar =
-        CreateWindowExW(WS_EX_TOOLWINDOW, kTaskbarClass, L"", WS_POPUP | WS_BORDER, kTaskbarX, 0,
-                        kTaskbarWidth, kTaskbarHeight, nullptr, nullptr, instance, nullptr);
-    const HWND notify =
-        Child(kTrayNotifyClass, L"", 0, taskbar, kMargin, kTaskbarWidth - 2 * kMargin);
+    Taskbar taskbarWindow;
+    MessageWindow notifyWindow;
+    MessageWindow pagerWindow;
+    const HWND taskbar = taskbarWindow.Create(
+        OurClass(instance, kTaskbarClass), L"",
+        {WS_EX_TOOLWINDOW, WS_POPUP | WS_BORDER, kTaskbarX, 0, kTaskbarWidth, kTaskbarHeight});
+    const HWND notify = Inner(notifyWindow, instance, kTrayNotifyClass, taskbar, kMargin,
+                              kTaskbarWidth - 2 * kMargin);
     const HWND chevron = Child(kChevronClass, L"<", BS_PUSHBUTTON, notify, 0, kChevronWidth);
     const int pagerX = kChevronWidth + kMargin;
-    const HWND pager =
-        Child(kSysPagerClass, L"", 0, notify, pagerX, kTaskbarWidth - pagerX - 3 * kMargin);
+    const HWND pager = Inner(pagerWindow, instance, kSysPagerClass, notify, pagerX,
+                             kTaskbarWidth - pagerX - 3 * kMargin);
     const HWND toolbar =
         Child(TOOLBARCLASSNAMEW, L"",
               TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NODIVIDER | CCS_NOPARENTALIGN, pager,
@@ -174,7 +184,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     ShowWindow(taskbar, SW_SHOWNOACTIVATE);
 
     if (FindWindowW(kTaskbarClass, nullptr) != taskbar) return kNotFoundFirstExitCode;
-    ready = true;
+    taskbarWindow.SetReady();
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

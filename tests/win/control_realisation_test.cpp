@@ -18,6 +18,8 @@
 #include "platform/controls/Layout.h"
 #include "platform/controls/PageControl.h"
 #include "platform/controls/RadioButton.h"
+#include "platform/win32/MessageWindow.h"
+#include "platform/win32/Owners.h"
 #include "platform/win32/controls/WindowRealisation.h"
 
 namespace hushpane {
@@ -114,29 +116,30 @@ struct TestForm {
     }
 };
 
-LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* realisation =
-        reinterpret_cast<win32::WindowRealisation*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    LRESULT result = 0;
-    if (realisation && realisation->HandleMessage(message, wParam, lParam, result)) return result;
-    return DefWindowProcW(window, message, wParam, lParam);
-}
+// A window like the program's, whose messages go to the realisation it is given, as the
+// program's window procedure hands them on.
+class TestWindow : public win32::MessageWindow {
+  public:
+    TestWindow() {
+        RECT frame{0, 0, kClientWidth, kClientHeight};
+        AdjustWindowRectEx(&frame, kTestWindowStyle, FALSE, 0);
+        Create({kTestWindowClass, GetModuleHandleW(nullptr), COLOR_BTNFACE}, L"Hushpane 控件",
+               {0, kTestWindowStyle, 40, 40, frame.right - frame.left, frame.bottom - frame.top});
+    }
 
-HWND CreateTestWindow() {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = TestWindowProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kTestWindowClass;
-    RegisterClassExW(&windowClass);
-    RECT frame{0, 0, kClientWidth, kClientHeight};
-    AdjustWindowRectEx(&frame, kTestWindowStyle, FALSE, 0);
-    return CreateWindowExW(0, kTestWindowClass, L"Hushpane 控件", kTestWindowStyle, 40, 40,
-                           frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
-}
+    void RouteTo(win32::WindowRealisation* realisation) { realisation_ = realisation; }
+
+  private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (LRESULT result = 0;
+            realisation_ && realisation_->HandleMessage(message, wParam, lParam, result)) {
+            return result;
+        }
+        return MessageWindow::HandleMessage(message, wParam, lParam);
+    }
+
+    win32::WindowRealisation* realisation_ = nullptr;
+};
 
 std::wstring TextOf(HWND window) {
     wchar_t text[512] = {};
@@ -175,7 +178,7 @@ class ControlRealisationTest : public ::testing::Test {
         layout_ = form_.Layout();
         realisation_ =
             std::make_unique<win32::WindowRealisation>(window_, GetModuleHandleW(nullptr), layout_);
-        SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(realisation_.get()));
+        testWindow_->RouteTo(realisation_.get());
         ShowWindow(window_, SW_SHOW);
         SetForegroundWindow(window_);
         Pump();
@@ -189,6 +192,12 @@ class ControlRealisationTest : public ::testing::Test {
     }
 
     HWND Real(const char* name) const { return realisation_->ControlWindow(name); }
+
+    // A new test window in place of the one before, which goes if it is still there.
+    HWND CreateTestWindow() {
+        testWindow_ = std::make_unique<TestWindow>();
+        return testWindow_->Window();
+    }
 
     // Runs the message loop as the program does, for a while.
     void Pump(std::chrono::milliseconds duration = std::chrono::milliseconds(100)) {
@@ -237,6 +246,7 @@ class ControlRealisationTest : public ::testing::Test {
 
     TestForm form_;
     controls::WindowLayout layout_;
+    std::unique_ptr<TestWindow> testWindow_;
     HWND window_ = nullptr;
     std::unique_ptr<win32::WindowRealisation> realisation_;
 };
@@ -293,7 +303,7 @@ TEST_F(ControlRealisationTest, ThePagesFirstShowingShowsTheSelectedPageOnce) {
     const controls::WindowLayout layout = form.Layout();
     window_ = CreateTestWindow();
     win32::WindowRealisation realisation(window_, GetModuleHandleW(nullptr), layout);
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&realisation));
+    testWindow_->RouteTo(&realisation);
 
     EXPECT_EQ(TabCtrl_GetCurSel(realisation.ControlWindow("Pages")), 1);
     ShowWindow(window_, SW_SHOW);
@@ -385,13 +395,12 @@ TEST_F(ControlRealisationTest, FontsAreTheDesignedHeightsInAFaceThatShowsChinese
 
     // Every Chinese character of a caption has a glyph in the font the control draws with.
     const HWND mute = Real("Mute");
-    const HDC dc = GetDC(mute);
+    const win32::WindowDC dc(mute);
     const HGDIOBJ old =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(mute, WM_GETFONT, 0, 0)));
+        SelectObject(dc.get(), reinterpret_cast<HFONT>(SendMessageW(mute, WM_GETFONT, 0, 0)));
     WORD glyphs[4] = {};
-    ASSERT_EQ(GetGlyphIndicesW(dc, L"系统静音", 4, glyphs, GGI_MARK_NONEXISTING_GLYPHS), 4u);
-    SelectObject(dc, old);
-    ReleaseDC(mute, dc);
+    ASSERT_EQ(GetGlyphIndicesW(dc.get(), L"系统静音", 4, glyphs, GGI_MARK_NONEXISTING_GLYPHS), 4u);
+    SelectObject(dc.get(), old);
     for (WORD glyph : glyphs) EXPECT_NE(glyph, 0xFFFF);
 }
 
@@ -621,8 +630,9 @@ TEST_F(ControlRealisationTest, ControlsGetTheirColours) {
         {"Path", WM_CTLCOLORSTATIC, COLOR_WINDOW, GetSysColor(COLOR_WINDOWTEXT)},
         {"About", WM_CTLCOLORSTATIC, COLOR_BTNHIGHLIGHT, kMaroon},
     };
-    const HDC screen = GetDC(nullptr);
-    const HDC dc = CreateCompatibleDC(screen);
+    const win32::WindowDC screen(nullptr);
+    const win32::UniqueMemoryDC memory(CreateCompatibleDC(screen.get()));
+    const HDC dc = memory.get();
     for (const Colours& colours : table) {
         const HWND control = Real(colours.name);
         const LRESULT brush =
@@ -633,8 +643,6 @@ TEST_F(ControlRealisationTest, ControlsGetTheirColours) {
         EXPECT_EQ(GetBkColor(dc), GetSysColor(colours.background)) << colours.name;
         EXPECT_EQ(GetTextColor(dc), colours.text) << colours.name;
     }
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
 }
 
 TEST_F(ControlRealisationTest, TheMemoIsReadOnlyScrollsAndTakesNoInputMethod) {

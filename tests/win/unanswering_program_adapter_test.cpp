@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/win32/Owners.h"
 #include "platform/win32/ShellMessenger.h"
 #include "platform/win32/Win32HiddenRecordFile.h"
 #include "platform/win32/Win32Kernel.h"
@@ -24,32 +25,30 @@ class FrozenWindowThread {
             window_ = CreateWindowExA(0, "Static", "Frozen adapter test window",
                                       WS_OVERLAPPEDWINDOW | WS_VISIBLE, 30, 30, 200, 100, nullptr,
                                       nullptr, nullptr, nullptr);
-            SetEvent(created_);
-            WaitForSingleObject(thaw_, INFINITE);
+            SetEvent(created_.get());
+            WaitForSingleObject(thaw_.get(), INFINITE);
             MSG msg;
             while (IsWindow(window_) && GetMessageA(&msg, nullptr, 0, 0) > 0) {
                 DispatchMessageA(&msg);
             }
         });
-        WaitForSingleObject(created_, 10000);
+        WaitForSingleObject(created_.get(), 10000);
     }
     ~FrozenWindowThread() {
         Thaw();
         PostMessageA(window_, WM_CLOSE, 0, 0);
         thread_.join();
-        CloseHandle(created_);
-        CloseHandle(thaw_);
     }
     FrozenWindowThread(const FrozenWindowThread&) = delete;
     FrozenWindowThread& operator=(const FrozenWindowThread&) = delete;
 
     HWND hwnd() const { return window_; }
     WindowHandle handle() const { return reinterpret_cast<WindowHandle>(window_); }
-    void Thaw() { SetEvent(thaw_); }
+    void Thaw() { SetEvent(thaw_.get()); }
 
   private:
-    HANDLE created_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    HANDLE thaw_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    const win32::UniqueHandle created_{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    const win32::UniqueHandle thaw_{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
     HWND window_ = nullptr;
     std::thread thread_;
 };
@@ -123,10 +122,10 @@ TEST(RunIdentityTest, TellsARunningProcessFromOneThatHasEndedEvenWhileItsHandleI
     wchar_t commandLine[] = L"cmd.exe /c exit 0";
     ASSERT_TRUE(CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
                                nullptr, nullptr, &startup, &child));
+    const win32::UniqueHandle childProcess(child.hProcess);
+    const win32::UniqueHandle childThread(child.hThread);
     ASSERT_EQ(WaitForSingleObject(child.hProcess, 30000), WAIT_OBJECT_0);
     EXPECT_EQ(kernel.ProcessStartTime(child.dwProcessId), std::nullopt);
-    CloseHandle(child.hThread);
-    CloseHandle(child.hProcess);
 }
 
 TEST(HiddenRecordFileTest, ReplacesTheWholeRecordAndRemovesIt) {

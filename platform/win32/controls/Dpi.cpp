@@ -1,5 +1,6 @@
 #include "platform/win32/controls/Dpi.h"
 
+#include "platform/win32/Owners.h"
 #include "platform/win32/SystemFunction.h"
 
 namespace hushpane::win32 {
@@ -7,15 +8,14 @@ namespace {
 
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
 
+}  // namespace
+
 UINT ScreenDpi() {
-    const HDC screen = GetDC(nullptr);
+    const WindowDC screen(nullptr);
     if (!screen) return kDesignDpi;
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
+    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
     return dpi > 0 ? static_cast<UINT>(dpi) : kDesignDpi;
 }
-
-}  // namespace
 
 UINT WindowDpi(HWND window) {
     // Windows 10 1607 and later know each window's own resolution; earlier systems have one for

@@ -13,6 +13,8 @@ inline constexpr UINT kDesignDpi = 96;
 
 // The resolution the window is shown at.
 UINT WindowDpi(HWND window);
+// The screen's resolution as a whole: the one a window is made for before it has one of its own.
+UINT ScreenDpi();
 
 inline int ScaleToDpi(int designPixels, UINT dpi) {
     return MulDiv(designPixels, static_cast<int>(dpi), static_cast<int>(kDesignDpi));

@@ -20,14 +20,13 @@ int CALLBACK NoteFaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM fo
 }
 
 bool FaceHasCharset(const wchar_t* face, BYTE charset) {
-    const HDC screen = GetDC(nullptr);
+    const WindowDC screen(nullptr);
     if (!screen) return false;
     LOGFONTW wanted{};
     wanted.lfCharSet = charset;
     wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
     bool found = false;
-    EnumFontFamiliesExW(screen, &wanted, NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
+    EnumFontFamiliesExW(screen.get(), &wanted, NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
     return found;
 }
 
@@ -40,14 +39,14 @@ std::wstring MessageFace() {
     return metrics.lfMessageFont.lfFaceName;
 }
 
-ScopedFont CreateFace(const std::wstring& face, int designHeight, UINT dpi) {
+UniqueGdiObject<HFONT> CreateFace(const std::wstring& face, int designHeight, UINT dpi) {
     LOGFONTW font{};
     font.lfHeight = ScaleToDpi(designHeight, dpi);
     font.lfWeight = FW_NORMAL;
     // The system's own character set: Chinese on a Chinese system.
     font.lfCharSet = DEFAULT_CHARSET;
     wcsncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-    return ScopedFont(CreateFontIndirectW(&font));
+    return UniqueGdiObject<HFONT>(CreateFontIndirectW(&font));
 }
 
 }  // namespace

@@ -4,35 +4,9 @@
 
 #include <string>
 
+#include "platform/win32/Owners.h"
+
 namespace hushpane::win32 {
-
-// Deletes a font when it goes out of scope.
-class ScopedFont {
-  public:
-    explicit ScopedFont(HFONT font = nullptr) : font_(font) {}
-    ~ScopedFont() { Reset(); }
-    ScopedFont(const ScopedFont&) = delete;
-    ScopedFont& operator=(const ScopedFont&) = delete;
-    ScopedFont(ScopedFont&& other) noexcept : font_(other.font_) { other.font_ = nullptr; }
-    ScopedFont& operator=(ScopedFont&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            font_ = other.font_;
-            other.font_ = nullptr;
-        }
-        return *this;
-    }
-
-    HFONT get() const { return font_; }
-
-  private:
-    void Reset() {
-        if (font_) DeleteObject(font_);
-        font_ = nullptr;
-    }
-
-    HFONT font_;
-};
 
 // The face the window's texts are drawn in: the window's designed face when the system has it
 // with Chinese characters, otherwise the system's own message face.
@@ -43,8 +17,8 @@ std::wstring ChooseControlFace();
 struct ControlFonts {
     ControlFonts(const std::wstring& face, UINT dpi);
 
-    ScopedFont controls;
-    ScopedFont memo;
+    UniqueGdiObject<HFONT> controls;
+    UniqueGdiObject<HFONT> memo;
 };
 
 }  // namespace hushpane::win32

@@ -1,29 +1,9 @@
 #include "platform/win32/controls/Overlaps.h"
 
+#include "platform/win32/Owners.h"
+
 namespace hushpane::win32 {
 namespace {
-
-// Deletes a region this code still owns.
-class ScopedRegion {
-  public:
-    explicit ScopedRegion(HRGN region) : region_(region) {}
-    ~ScopedRegion() {
-        if (region_) DeleteObject(region_);
-    }
-    ScopedRegion(const ScopedRegion&) = delete;
-    ScopedRegion& operator=(const ScopedRegion&) = delete;
-
-    HRGN get() const { return region_; }
-    // Hands the region over to a window, which deletes it itself.
-    HRGN release() {
-        const HRGN region = region_;
-        region_ = nullptr;
-        return region;
-    }
-
-  private:
-    HRGN region_;
-};
 
 RECT ScreenRect(HWND window) {
     RECT rect{};
@@ -33,7 +13,7 @@ RECT ScreenRect(HWND window) {
 
 void Clip(HWND upper, const std::vector<ListedWindow>& windows, std::size_t upperIndex) {
     const RECT upperRect = ScreenRect(upper);
-    ScopedRegion region(
+    UniqueGdiObject<HRGN> region(
         CreateRectRgn(0, 0, upperRect.right - upperRect.left, upperRect.bottom - upperRect.top));
     bool cut = false;
     // Created later: lower in the order the siblings lie over each other.
@@ -46,11 +26,12 @@ void Clip(HWND upper, const std::vector<ListedWindow>& windows, std::size_t uppe
         const RECT belowRect = ScreenRect(below.window);
         if (!IntersectRect(&overlap, &upperRect, &belowRect)) continue;
         OffsetRect(&overlap, -upperRect.left, -upperRect.top);
-        ScopedRegion hole(CreateRectRgnIndirect(&overlap));
+        const UniqueGdiObject<HRGN> hole(CreateRectRgnIndirect(&overlap));
         CombineRgn(region.get(), region.get(), hole.get(), RGN_DIFF);
         cut = true;
     }
-    // A control that overlaps nothing (any more) gets its whole rectangle back.
+    // A control that overlaps nothing (any more) gets its whole rectangle back. A region given
+    // to the window is the window's to delete.
     SetWindowRgn(upper, cut ? region.release() : nullptr, TRUE);
 }
 

@@ -20,47 +20,25 @@ bool IsControlNotification(UINT message) {
     }
 }
 
-LRESULT CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(page, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    if (IsControlNotification(message)) {
-        auto* sink = reinterpret_cast<ControlMessageSink*>(GetWindowLongPtrW(page, GWLP_USERDATA));
-        LRESULT result = 0;
-        if (sink && sink->HandleMessage(message, wParam, lParam, result)) return result;
-    }
-    return DefWindowProcW(page, message, wParam, lParam);
-}
-
-void RegisterPageClass(HINSTANCE instance) {
-    WNDCLASSEXW pageClass{};
-    pageClass.cbSize = sizeof(pageClass);
-    pageClass.lpfnWndProc = PageProc;
-    pageClass.hInstance = instance;
-    pageClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    pageClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    pageClass.lpszClassName = kPageClass;
-    // A second registration fails harmlessly: the class stays as the first one made it.
-    RegisterClassExW(&pageClass);
-}
-
 }  // namespace
 
-HWND CreatePageContainer(HWND parent, HINSTANCE instance, const RECT& bounds,
-                         ControlMessageSink& sink) {
-    RegisterPageClass(instance);
+PageContainer::PageContainer(HWND parent, HINSTANCE instance, const RECT& bounds,
+                             ControlMessageSink& sink)
+    : sink_(&sink) {
     // Created hidden; the page control shows the selected page. Not clipping its children: a
     // group box draws only its frame, so the page paints the inside or the page shown before
     // would show through.
-    return CreateWindowExW(WS_EX_CONTROLPARENT, kPageClass, L"", WS_CHILD | WS_CLIPSIBLINGS,
-                           bounds.left, bounds.top, bounds.right - bounds.left,
-                           bounds.bottom - bounds.top, parent, nullptr, instance, &sink);
+    Create({kPageClass, instance, COLOR_BTNFACE}, L"",
+           {WS_EX_CONTROLPARENT, WS_CHILD | WS_CLIPSIBLINGS, bounds.left, bounds.top,
+            bounds.right - bounds.left, bounds.bottom - bounds.top, parent});
 }
 
-void DetachPageContainer(HWND page) {
-    SetWindowLongPtrW(page, GWLP_USERDATA, 0);
+LRESULT PageContainer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT result = 0; sink_ && IsControlNotification(message) &&
+                            sink_->HandleMessage(message, wParam, lParam, result)) {
+        return result;
+    }
+    return MessageWindow::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace hushpane::win32

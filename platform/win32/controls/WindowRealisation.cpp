@@ -70,11 +70,7 @@ WindowRealisation::~WindowRealisation() {
     // Destroying a control moves the focus and makes its parent hear of it; none of that may
     // reach the half-destroyed realisation.
     detached_ = true;
-    for (const Realised& realised : realised_) {
-        if (realised.control->Kind() == ControlKind::Page && realised.control->Window()) {
-            DetachPageContainer(realised.control->Window());
-        }
-    }
+    for (const auto& pageContainer : pageContainers_) pageContainer->Detach();
     tabPages_.clear();
     while (!realised_.empty()) realised_.pop_back();
 }
@@ -120,8 +116,11 @@ void WindowRealisation::RealisePageControl(const WindowLayout& layout,
     for (const ControlLayout* page : pages) tabs->AddTab(Widen(page->caption));
     const RECT area = tabs->Place(placement.AtDpi(dpi_));
     for (const ControlLayout* page : pages) {
-        const HWND pageWindow = CreatePageContainer(container, instance_, area, *this);
+        auto pageContainer = std::make_unique<PageContainer>(
+            container, instance_, area, static_cast<ControlMessageSink&>(*this));
+        const HWND pageWindow = pageContainer->Window();
         if (!pageWindow) continue;
+        pageContainers_.push_back(std::move(pageContainer));
         Adopt(*page, ListingOf(layout, *page), pageWindow, Placement{page->bounds, {}});
         tabs->AddPage(pageWindow);
         RealiseChildren(layout, page->name, pageWindow, {});

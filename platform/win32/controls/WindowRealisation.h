@@ -84,6 +84,9 @@ class WindowRealisation : private ControlMessageSink {
     // Where the keyboard focus was when the window was last deactivated.
     HWND savedFocus_ = nullptr;
     bool detached_ = false;
+    // The pages' windows, whose controls' notifications come here; the windows themselves are
+    // destroyed with their real controls, which go first.
+    std::vector<std::unique_ptr<PageContainer>> pageContainers_;
     // In creation order; destroyed in reverse, a page's controls before the page.
     std::vector<Realised> realised_;
     std::vector<std::unique_ptr<TabPages>> tabPages_;

@@ -11,7 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/win32/MessageWindow.h"
+#include "platform/win32/Owners.h"
+
 namespace {
+
+using hushpane::win32::MessageWindow;
+using hushpane::win32::UniqueHandle;
 
 constexpr wchar_t kWindowClass[] = L"HushpaneE2EHungWindow";
 constexpr wchar_t kLiveOption[] = L"--live=";
@@ -27,36 +33,31 @@ constexpr int kLiveWindowY = 10;
 constexpr int kHungWindowY = 140;
 constexpr int kUsageExitCode = 2;
 
-struct HandleCloser {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using UniqueHandle = std::unique_ptr<void, HandleCloser>;
-
-struct LocalFreeDeleter {
-    void operator()(LPWSTR* arguments) const { LocalFree(arguments); }
-};
-
 // Set by the live window when it is told to recover; the stuck thread waits on it.
 HANDLE recovered = nullptr;
-HWND liveWindow = nullptr;
 
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == kRecoverMessage) {
-        SetEvent(recovered);
-        return 0;
+// The window that keeps answering: it lets the stuck thread go on when told to, and closing it
+// ends the program.
+class LiveWindow : public MessageWindow {
+  private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kRecoverMessage) {
+            SetEvent(recovered);
+            return 0;
+        }
+        if (message == WM_DESTROY) PostQuitMessage(0);
+        return MessageWindow::HandleMessage(message, wParam, lParam);
     }
-    if (message == WM_DESTROY && window == liveWindow) PostQuitMessage(0);
-    return DefWindowProcW(window, message, wParam, lParam);
-}
+};
 
-HWND OpenWindow(const std::wstring& title, int y) {
-    const HWND window = CreateWindowExW(0, kWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW,
-                                        kWindowX, y, kWindowWidth, kWindowHeight, nullptr, nullptr,
-                                        GetModuleHandleW(nullptr), nullptr);
-    if (window == nullptr) return nullptr;
-    ShowWindow(window, SW_SHOWNOACTIVATE);
-    UpdateWindow(window);
-    return window;
+HWND OpenWindow(MessageWindow& window, const std::wstring& title, int y) {
+    const HWND opened =
+        window.Create({kWindowClass, GetModuleHandleW(nullptr), COLOR_WINDOW}, title.c_str(),
+                      {0, WS_OVERLAPPEDWINDOW, kWindowX, y, kWindowWidth, kWindowHeight});
+    if (opened == nullptr) return nullptr;
+    ShowWindow(opened, SW_SHOWNOACTIVATE);
+    UpdateWindow(opened);
+    return opened;
 }
 
 void PumpUntilQuit() {
@@ -70,7 +71,8 @@ void PumpUntilQuit() {
 // Owns its title, so the main thread may end first.
 DWORD WINAPI HungThread(void* ownedTitle) {
     const std::unique_ptr<std::wstring> title(static_cast<std::wstring*>(ownedTitle));
-    if (OpenWindow(*title, kHungWindowY) == nullptr) return 1;
+    MessageWindow window;
+    if (OpenWindow(window, *title, kHungWindowY) == nullptr) return 1;
     // Whatever showing and painting left queued is handled first, so the window is fully on
     // screen before the thread stops answering.
     MSG message;
@@ -86,11 +88,11 @@ bool StartsWith(const std::wstring& text, const std::wstring& prefix) {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     std::wstring liveTitle;
     std::wstring hungTitle;
     int count = 0;
-    const std::unique_ptr<LPWSTR, LocalFreeDeleter> arguments(
+    const hushpane::win32::UniqueLocalMemory<LPWSTR*> arguments(
         CommandLineToArgvW(GetCommandLineW(), &count));
     if (!arguments) return 1;
     for (int i = 1; i < count; ++i) {
@@ -105,20 +107,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
     if (liveTitle.empty() || hungTitle.empty()) return kUsageExitCode;
 
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = kWindowClass;
-    if (!RegisterClassW(&windowClass)) return 1;
-
     const UniqueHandle recoveredEvent(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (!recoveredEvent) return 1;
     recovered = recoveredEvent.get();
 
-    liveWindow = OpenWindow(liveTitle, kLiveWindowY);
-    if (liveWindow == nullptr) return 1;
+    LiveWindow liveWindow;
+    if (OpenWindow(liveWindow, liveTitle, kLiveWindowY) == nullptr) return 1;
     // The stuck thread is never joined: closing the live window ends the program, and with it
     // a thread that may still be waiting.
     auto title = std::make_unique<std::wstring>(hungTitle);

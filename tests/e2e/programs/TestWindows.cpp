@@ -9,8 +9,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/win32/MessageWindow.h"
+#include "platform/win32/Owners.h"
 
 namespace {
+
+using hushpane::win32::MessageWindow;
 
 constexpr wchar_t kWindowClass[] = L"HushpaneE2EWindow";
 constexpr wchar_t kVisibleOption[] = L"--visible=";
@@ -26,52 +32,49 @@ constexpr int kUsageExitCode = 2;
 
 int openWindows = 0;
 
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY && --openWindows == 0) PostQuitMessage(0);
-    return DefWindowProcW(window, message, wParam, lParam);
-}
+// The program ends when the last of these has closed.
+class TestWindow : public MessageWindow {
+  private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_DESTROY && --openWindows == 0) PostQuitMessage(0);
+        return MessageWindow::HandleMessage(message, wParam, lParam);
+    }
+};
 
 bool StartsWith(const std::wstring& text, const std::wstring& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool OpenWindow(HINSTANCE instance, const std::wstring& title, bool visible) {
+bool OpenWindow(TestWindow& testWindow, HINSTANCE instance, const std::wstring& title,
+                bool visible) {
     const HWND window =
-        CreateWindowExW(0, kWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW, kWindowX,
-                        kFirstWindowY + kWindowStep * openWindows, kWindowWidth, kWindowHeight,
-                        nullptr, nullptr, instance, nullptr);
+        testWindow.Create({kWindowClass, instance, COLOR_WINDOW}, title.c_str(),
+                          {0, WS_OVERLAPPEDWINDOW, kWindowX,
+                           kFirstWindowY + kWindowStep * openWindows, kWindowWidth, kWindowHeight});
     if (window == nullptr) return false;
     ++openWindows;
     if (visible) ShowWindow(window, SW_SHOWNOACTIVATE);
     return true;
 }
 
-struct LocalFreeDeleter {
-    void operator()(LPWSTR* arguments) const { LocalFree(arguments); }
-};
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = kWindowClass;
-    if (!RegisterClassW(&windowClass)) return 1;
-
     int count = 0;
-    const std::unique_ptr<LPWSTR, LocalFreeDeleter> arguments(
+    const hushpane::win32::UniqueLocalMemory<LPWSTR*> arguments(
         CommandLineToArgvW(GetCommandLineW(), &count));
     if (!arguments) return 1;
+    std::vector<std::unique_ptr<TestWindow>> windows;
     for (int i = 1; i < count; ++i) {
         const std::wstring argument = arguments.get()[i];
         const bool visible = StartsWith(argument, kVisibleOption);
         if (!visible && !StartsWith(argument, kHiddenOption)) return kUsageExitCode;
         const std::size_t prefixLength =
             visible ? std::size(kVisibleOption) - 1 : std::size(kHiddenOption) - 1;
-        if (!OpenWindow(instance, argument.substr(prefixLength), visible)) return 1;
+        windows.push_back(std::make_unique<TestWindow>());
+        if (!OpenWindow(*windows.back(), instance, argument.substr(prefixLength), visible)) {
+            return 1;
+        }
     }
     if (openWindows == 0) return kUsageExitCode;
 
