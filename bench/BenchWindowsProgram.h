@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "harness/ChildProcess.h"
+#include "harness/Programs.h"
 #include "harness/Wait.h"
 
 namespace hushpane::bench {

@@ -15,10 +15,10 @@
 
 #include "BenchWindowsProgram.h"
 #include "DefaultHushpane.h"
+#include "harness/Input.h"
 #include "harness/TrayShell.h"
-#include "harness/UserInput.h"
-#include "harness/Utf8.h"
 #include "harness/Wait.h"
+#include "platform/win32/Utf.h"
 
 namespace {
 
@@ -179,7 +179,8 @@ int Fail(const char* what) {
 
 int main() {
     hushpane::bench::DefaultHushpane hushpane;
-    if (!hushpane.problem().empty()) return Fail(hushpane::e2e::Utf8(hushpane.problem()).c_str());
+    if (!hushpane.problem().empty())
+        return Fail(hushpane::win32::Narrow(hushpane.problem()).c_str());
     if (!hushpane.process().WaitUntilInNotificationArea()) {
         return Fail("Hushpane.exe did not settle in the notification area");
     }

@@ -21,14 +21,13 @@
 #include "BenchWindowsProgram.h"
 #include "DefaultHushpane.h"
 #include "ProcessHandleCount.h"
-#include "harness/ChildProcess.h"
-#include "harness/TestWindowSet.h"
+#include "harness/Input.h"
+#include "harness/Programs.h"
 #include "harness/TrayShell.h"
-#include "harness/UserInput.h"
-#include "harness/Utf8.h"
 #include "harness/Wait.h"
 #include "harness/WindowQueries.h"
 #include "platform/win32/Owners.h"
+#include "platform/win32/Utf.h"
 
 namespace {
 
@@ -113,7 +112,7 @@ int wmain(int argc, wchar_t** argv) {
     if (ackFolder.front() == L'/') ackFolder = kUnixRootDrive + ackFolder;
 
     hushpane::bench::DefaultHushpane hushpane;
-    if (!hushpane.problem().empty()) return Fail(hushpane::e2e::Utf8(hushpane.problem()));
+    if (!hushpane.problem().empty()) return Fail(hushpane::win32::Narrow(hushpane.problem()));
     if (!hushpane.process().WaitUntilInNotificationArea()) {
         return Fail("Hushpane.exe did not settle in the notification area");
     }
@@ -124,7 +123,7 @@ int wmain(int argc, wchar_t** argv) {
         programs.push_back(std::make_unique<hushpane::e2e::ChildProcess>(program));
         if (!hushpane::e2e::WaitUntil(
                 [&] { return HasVisibleTitledWindow(programs.back()->id()); })) {
-            return Fail("no window from " + hushpane::e2e::Utf8(program));
+            return Fail("no window from " + hushpane::win32::Narrow(program));
         }
     }
     hushpane::e2e::TestWindowSet testWindowSet;

@@ -8,4 +8,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # The shipped files must run on a clean Windows: no MinGW runtime DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
+# Test programs run under Wine, in the session whose environment the tests' fixture writes to
+# this file (tests/CMakeLists.txt).
+set(HUSHPANE_WINE_SESSION ${CMAKE_BINARY_DIR}/wine-session.env)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${HUSHPANE_WINE_SESSION})

@@ -1,3 +1,25 @@
-#!/bin/sh
-# Runs a cross-built x64 test program under Wine; the caller sets WINEPREFIX and DISPLAY.
-exec /usr/lib/wine/wine64 "$@"
+#!/usr/bin/env bash
+# Runs a cross-built test program under Wine: CTest's emulator for the x64 build.
+# Usage: cmake/wine-run.sh SESSION_FILE PROGRAM [ARGUMENT]...
+# In the session scripts/wine-session.sh wrote to SESSION_FILE, as the tests' fixture starts
+# one for the whole run; without one (CTest lists a program's tests before any test runs) in a
+# session of its own, started and stopped around the program.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+session=$1
+shift
+
+own_session=
+if [ ! -f "$session" ]; then
+    own_session=$(mktemp -u /tmp/hushpane-session.XXXXXX)
+    "$root/scripts/wine-session.sh" start "$own_session" >/dev/null || exit 1
+    session=$own_session
+fi
+
+source "$root/scripts/wine-env.sh"
+# shellcheck source=/dev/null  # written by scripts/wine-session.sh
+source "$session"
+wine_run "$@"
+status=$?
+[ -n "$own_session" ] && "$root/scripts/wine-session.sh" stop "$own_session"
+exit "$status"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the end-to-end tests: the built x64 program driven under Wine, on a private X display and
-# in a fresh Wine prefix, with real windows and real input. Screenshots the tests take are
-# turned into PNGs. Exits non-zero if any test fails or the run does not complete.
+# Runs only the end-to-end tests: the built x64 program driven under Wine, on a private X display
+# and in a fresh Wine prefix, with real windows and real input, all in one run of the test
+# program (scripts/test.sh runs them through CTest, one test per group). Screenshots the tests
+# take are turned into PNGs. Exits non-zero if any test fails or the run does not complete.
 #
 # Usage: scripts/e2e.sh [TESTS_EXE [SCREENSHOT_DIR]]
 #   TESTS_EXE       default build/x64/bin/e2e_tests.exe (the program under test sits beside it,
@@ -23,34 +24,20 @@ if [ ! -f "$tests" ]; then
     exit 2
 fi
 
-source "$root/scripts/wine-env.sh"
-bitmaps=$(mktemp -d /tmp/hushpane-e2e-shots.XXXXXX)
+# The same session as the one CTest's fixture starts for the whole test run.
+session=$(mktemp -u /tmp/hushpane-e2e-session.XXXXXX)
 log=$(mktemp /tmp/hushpane-e2e-log.XXXXXX)
-browser=$(mktemp -d /tmp/hushpane-e2e-browser.XXXXXX)
 cleanup() {
-    wine_env_stop
-    rm -rf "$bitmaps" "$log" "$browser"
+    "$root/scripts/wine-session.sh" stop "$session"
+    rm -f "$log"
 }
 trap cleanup EXIT
 
-if ! wine_env_start; then
-    echo "e2e: could not start the X display and Wine prefix" >&2
-    exit 1
-fi
+"$root/scripts/wine-session.sh" start "$session" >/dev/null || exit 1
+source "$root/scripts/wine-env.sh"
+# shellcheck source=/dev/null  # written by scripts/wine-session.sh
+source "$session"
 
-# Wine opens a web address with winebrowser, which passes it to the desktop's xdg-open. A
-# stand-in first on the PATH opens no browser: it adds the address it was given as a line to
-# a file the tests read.
-cat >"$browser/xdg-open" <<'STAND_IN'
-#!/bin/sh
-printf '%s\n' "$*" >>"$HUSHPANE_OPENED_ADDRESSES"
-STAND_IN
-chmod +x "$browser/xdg-open"
-export PATH="$browser:$PATH"
-
-# Unix paths: the tests map them onto Wine's drive for the Unix root.
-export HUSHPANE_SCREENSHOTS="$bitmaps"
-export HUSHPANE_OPENED_ADDRESSES="$browser/opened-addresses"
 start=$(date +%s)
 # Into a file, not a pipe: the Wine services started during the run inherit the output and
 # would hold a pipe open long after the tests have ended.
@@ -74,18 +61,7 @@ if ! grep -q '^\[==========\] .* ran\.' "$log"; then
     failed=1
 fi
 
-mkdir -p "$screenshots"
-rm -f "$screenshots"/*.png
-shopt -s nullglob
-for bitmap in "$bitmaps"/*.bmp; do
-    png="$screenshots/$(basename "${bitmap%.bmp}").png"
-    if convert "$bitmap" "$png"; then
-        echo "screenshot: $png"
-    else
-        echo "e2e: could not convert $bitmap" >&2
-        failed=1
-    fi
-done
+"$root/scripts/wine-session.sh" stop "$session" "$screenshots" || failed=1
 
 passed_count=$(grep -c '^\[       OK \]' "$log")
 # Wine ends the lines with "\r\n".

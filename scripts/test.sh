@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds all three builds and runs every test layer:
-#   1. native unit tests (the logic against fakes),
-#   2. checks of the shipped x64 and x86 files and of the release zips,
-#   3. Windows-side tests of the Win32 adapters and the hook library, under Wine,
-#   4. end-to-end tests of the real program under Wine and Xvfb.
-# Ends with one line "N passed, M failed" and exits non-zero on any failure.
+# Installs what is missing, builds all three builds and the release zips, and runs every test
+# through CTest:
+#   native  the unit tests of the logic against fakes,
+#   x64     the checks of the shipped files and the release zip, the Windows-side tests of the
+#           Win32 adapters and the hook library (one CTest test per case), and the end-to-end
+#           tests of the real program (one CTest test per group), both under Wine and Xvfb,
+#   x86     the checks of the shipped files and the release zip.
+# Counts from CTest's JUnit reports in build/test-logs/, one unit per CTest test, prints the
+# output of every test that failed, and ends with one line "N passed, M failed"; exits
+# non-zero on any failure.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -13,52 +17,65 @@ passed=0
 failed=0
 logs="$root/build/test-logs"
 
-# Adds the counts of a ctest run from its closing line.
-count_ctest() {
-    local line total bad
-    line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -n 1)
-    if [ -z "$line" ]; then
-        echo "  (no ctest summary in $1)"
-        failed=$((failed + 1))
-        return
-    fi
-    bad=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
-    total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$line")
-    passed=$((passed + total - bad))
+step() { printf '\n== %s\n' "$*"; }
+
+# Prints the output of each test the report lists as failed, and adds its counts: a test that
+# ran and passed, one that failed or could not run (its fixture failed, say), and one skipped
+# as the test itself asked, which counts as neither.
+read_report() {
+    local counts
+    counts=$(awk '
+        function unescape(text) {
+            gsub(/&lt;/, "<", text); gsub(/&gt;/, ">", text); gsub(/&quot;/, "\"", text)
+            gsub(/&apos;/, "\047", text); gsub(/&amp;/, "\\&", text)
+            return text
+        }
+        function attribute(line, name,    found) {
+            if (!match(line, name "=\"[^\"]*\"")) return ""
+            found = substr(line, RSTART + length(name) + 2, RLENGTH - length(name) - 3)
+            return unescape(found)
+        }
+        /^[ \t]*<testcase / {
+            name = attribute($0, "name"); status = attribute($0, "status"); why = ""; out = ""
+            next
+        }
+        /^[ \t]*<(failure|skipped) / { why = attribute($0, "message"); next }
+        /<system-out>/ { capturing = 1; sub(/.*<system-out>/, "") }
+        capturing {
+            line = $0
+            if (sub(/<\/system-out>.*/, "", line)) capturing = 0
+            out = out unescape(line) "\n"
+            next
+        }
+        /<\/testcase>/ {
+            if (status == "run") ok++
+            else if (status == "notrun" && why ~ /^(Skipped|Disabled|SKIP_REGULAR_EXPRESSION_MATCHED)$/) skipped++
+            else {
+                bad++
+                printf "\n---- FAILED %s (%s)\n%s", name, why == "" ? status : why, out > "/dev/stderr"
+            }
+        }
+        END { printf "%d %d %d\n", ok, bad, skipped }' "$1")
+    read -r ok bad skipped <<<"$counts"
+    echo "  $(basename "$1"): ${ok} passed, ${bad} failed, ${skipped} skipped"
+    passed=$((passed + ok))
     failed=$((failed + bad))
 }
 
-# Adds the counts of a GoogleTest program's own summary.
-count_gtest() {
-    local ok bad
-    ok=$(grep -E '^\[  PASSED  \] [0-9]+ test' "$1" | tail -n 1 | grep -oE '[0-9]+' | head -n 1)
-    bad=$(grep -E '^\[  FAILED  \] [0-9]+ test' "$1" | tail -n 1 | grep -oE '[0-9]+' | head -n 1)
-    if [ -z "$ok" ] && [ -z "$bad" ]; then
-        echo "  (no GoogleTest summary in $1)"
+# Runs the tests of one build, keeping CTest's log and JUnit report.
+run_ctest() {
+    local build=$1 report="$logs/$1.xml"
+    rm -f "$report"
+    ctest --test-dir "$root/build/$build" -j 2 --output-junit "$report" >"$logs/$build.log" 2>&1
+    grep -E '^[0-9]+% tests passed|^Total Test time' "$logs/$build.log" | sed 's/^/  /'
+    if [ -s "$report" ]; then
+        read_report "$report"
+    else
+        tail -n 40 "$logs/$build.log"
+        echo "  no CTest report for the $build build"
         failed=$((failed + 1))
-        return
     fi
-    passed=$((passed + ${ok:-0}))
-    failed=$((failed + ${bad:-0}))
 }
-
-# Adds the counts of PASS/FAIL lines.
-count_lines() {
-    passed=$((passed + $(grep -c '^PASS' "$1")))
-    failed=$((failed + $(grep -c '^FAIL' "$1")))
-}
-
-# Prints the output of every GoogleTest case that failed, so that a log of the run alone
-# shows what went wrong.
-show_gtest_failures() {
-    tr -d '\r' <"$1" | awk '
-        /^\[ RUN      \]/ { body = $0 "\n"; next }
-        /^\[  FAILED  \] .*\([0-9]+ ms\)$/ { printf "%s%s\n", body, $0; body = ""; next }
-        /^\[       OK \]/ { body = ""; next }
-        body != "" { body = body $0 "\n" }'
-}
-
-step() { printf '\n== %s\n' "$*"; }
 
 step "Installing what is missing"
 "$root/scripts/install-deps.sh" || { echo "0 passed, 1 failed"; exit 1; }
@@ -71,42 +88,18 @@ if ! "$root/scripts/build.sh" >"$logs/build.log" 2>&1; then
     exit 1
 fi
 
-step "Native unit tests"
-ctest --test-dir "$root/build/native" --output-on-failure -j "$(nproc)" 2>&1 | tee "$logs/native.log" | tail -n 3
-count_ctest "$logs/native.log"
-
-step "Shipped files"
-for arch in x64 x86; do
-    "$root/scripts/check-binaries.sh" "$arch" 2>&1 | tee "$logs/binaries-$arch.log"
-    count_lines "$logs/binaries-$arch.log"
-done
-
 step "Release zips"
-if "$root/scripts/dist.sh" >"$logs/dist.log" 2>&1; then
-    for arch in x64 x86; do
-        "$root/scripts/check-dist.sh" "$arch" 2>&1 | tee "$logs/dist-$arch.log"
-        count_lines "$logs/dist-$arch.log"
-    done
-else
+# A zip left from an earlier run must not pass for this one's.
+rm -f "$root"/dist/Hushpane-*.zip
+if ! "$root/scripts/dist.sh" >"$logs/dist.log" 2>&1; then
     tail -n 20 "$logs/dist.log"
-    echo "FAIL: scripts/dist.sh"
-    failed=$((failed + 1))
+    echo "  scripts/dist.sh failed; the checks of the zips fail with it"
 fi
 
-step "Windows-side tests under Wine"
-(
-    source "$root/scripts/wine-env.sh"
-    trap wine_env_stop EXIT
-    wine_env_start
-    cd "$root/build/x64/bin" && wine_run win_tests.exe
-) | tee "$logs/windows.log" | grep -E '^\[  (PASSED|FAILED)  \]'
-show_gtest_failures "$logs/windows.log"
-count_gtest "$logs/windows.log"
-
-step "End-to-end tests under Wine"
-"$root/scripts/e2e.sh" 2>&1 | tee "$logs/e2e.log" | tail -n 12
-show_gtest_failures "$logs/e2e.log"
-count_gtest "$logs/e2e.log"
+for build in native x64 x86; do
+    step "Tests of the $build build"
+    run_ctest "$build"
+done
 
 echo
 echo "${passed} passed, ${failed} failed"

@@ -13,19 +13,16 @@
 #include <string>
 
 #include "TestWindowsOnDesktop.h"
-#include "harness/BareDesktop.h"
 #include "harness/HushpaneProgram.h"
+#include "harness/Input.h"
 #include "harness/MessageBoxProbe.h"
-#include "harness/Press.h"
+#include "harness/Programs.h"
 #include "harness/SettingsFiles.h"
-#include "harness/TestWindowSet.h"
 #include "harness/TrayShell.h"
-#include "harness/UserInput.h"
-#include "harness/Utf8.h"
-#include "harness/VisibilityRestorer.h"
-#include "harness/VisibilityWatch.h"
 #include "harness/Wait.h"
-#include "harness/WindowSnapshot.h"
+#include "harness/WindowQueries.h"
+#include "harness/WindowVisibility.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 
@@ -40,7 +37,7 @@ class ConfiguredDesktopTest : public testing::Test {
     // Puts files into the program's folder and starts it with currentFolder as its current
     // folder (its own when empty), then opens the test windows.
     void Start(const SettingsFiles& files, const std::filesystem::path& currentFolder = {}) {
-        ASSERT_TRUE(install_.problem().empty()) << Utf8(install_.problem());
+        ASSERT_TRUE(install_.problem().empty()) << win32::Narrow(install_.problem());
         ASSERT_TRUE(PutSettingsFiles(InstallFolder(), files)) << "could not write the settings";
         ASSERT_TRUE(shell_.WaitUntilReady()) << shell_.WhyNotReady();
         ASSERT_TRUE(shell_.ChevronVisible());
@@ -68,16 +65,16 @@ class ConfiguredDesktopTest : public testing::Test {
         {
             const HeldPress pressed(press);
             ASSERT_TRUE(pressed.sent());
-            ASSERT_TRUE(WaitFor(hidden, false))
-                << press.name << " did not hide as expected:\n"
-                << Utf8(hidden.Differences()) << "chevron visible: " << shell_.ChevronVisible();
+            ASSERT_TRUE(WaitFor(hidden, false)) << press.name << " did not hide as expected:\n"
+                                                << win32::Narrow(hidden.Differences())
+                                                << "chevron visible: " << shell_.ChevronVisible();
         }
         whileHidden();
         const HeldPress pressed(press);
         ASSERT_TRUE(pressed.sent());
-        EXPECT_TRUE(WaitFor(before_, true))
-            << press.name << " did not show as expected:\n"
-            << Utf8(before_.Differences()) << "chevron visible: " << shell_.ChevronVisible();
+        EXPECT_TRUE(WaitFor(before_, true)) << press.name << " did not show as expected:\n"
+                                            << win32::Narrow(before_.Differences())
+                                            << "chevron visible: " << shell_.ChevronVisible();
     }
 
     // Whether the press leaves the test windows as they were for the whole period.

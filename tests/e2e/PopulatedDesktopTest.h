@@ -12,15 +12,12 @@
 #include <vector>
 
 #include "RunningHushpaneTest.h"
-#include "harness/BareDesktop.h"
-#include "harness/ChildProcess.h"
-#include "harness/TestWindowSet.h"
+#include "harness/Input.h"
+#include "harness/Programs.h"
 #include "harness/TrayShell.h"
-#include "harness/UserInput.h"
-#include "harness/Utf8.h"
-#include "harness/VisibilityWatch.h"
 #include "harness/WindowQueries.h"
-#include "harness/WindowSnapshot.h"
+#include "harness/WindowVisibility.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 
@@ -43,7 +40,7 @@ class PopulatedDesktopTest : public RunningHushpaneTest {
             << "e2e_windows.exe: CreateProcess error " << testWindows_->process().startError();
         for (const auto& program : programs_) {
             ASSERT_TRUE(WaitUntil([&] { return HasVisibleTitledWindow(program->id()); }))
-                << "no window from " << Utf8(program->commandLine());
+                << "no window from " << win32::Narrow(program->commandLine());
         }
         ASSERT_TRUE(testWindows_->WaitUntilOpen()) << "the test windows did not open";
         WatchTestWindows();
@@ -90,7 +87,8 @@ class PopulatedDesktopTest : public RunningHushpaneTest {
     void Start(const std::wstring& commandLine) {
         programs_.push_back(std::make_unique<ChildProcess>(commandLine));
         ASSERT_TRUE(programs_.back()->started())
-            << Utf8(commandLine) << ": CreateProcess error " << programs_.back()->startError();
+            << win32::Narrow(commandLine) << ": CreateProcess error "
+            << programs_.back()->startError();
     }
 
     void WatchTestWindows() {

@@ -12,16 +12,15 @@
 #include <vector>
 
 #include "TestWindowsOnDesktop.h"
-#include "harness/BareDesktop.h"
 #include "harness/HiddenRecord.h"
 #include "harness/HushpaneProgram.h"
-#include "harness/TestWindowSet.h"
+#include "harness/Input.h"
+#include "harness/Programs.h"
 #include "harness/TrayShell.h"
-#include "harness/UserInput.h"
-#include "harness/Utf8.h"
-#include "harness/VisibilityRestorer.h"
 #include "harness/Wait.h"
-#include "harness/WindowSnapshot.h"
+#include "harness/WindowQueries.h"
+#include "harness/WindowVisibility.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 
@@ -33,7 +32,7 @@ inline const std::vector<int> kButtonsHiddenWhileShown = {106};
 class RestartableDesktopTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(install_.problem().empty()) << Utf8(install_.problem());
+        ASSERT_TRUE(install_.problem().empty()) << win32::Narrow(install_.problem());
         ASSERT_TRUE(RemoveHiddenRecord()) << "could not remove the record an earlier test left";
         ASSERT_TRUE(shell_.WaitUntilReady()) << shell_.WhyNotReady();
         ASSERT_EQ(shell_.HiddenButtons(), kButtonsHiddenWhileShown);
@@ -78,7 +77,7 @@ class RestartableDesktopTest : public testing::Test {
 
     // For failure messages: how the test windows differ from expected, and the shell's state.
     std::string DescribeDesktop(const WindowSnapshot& expected) const {
-        return Utf8(expected.Differences()) + "buttons hidden " +
+        return win32::Narrow(expected.Differences()) + "buttons hidden " +
                testing::PrintToString(shell_.HiddenButtons()) + ", chevron visible " +
                (shell_.ChevronVisible() ? "yes" : "no");
     }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/HushpaneProgram.h"
-#include "harness/Utf8.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 
@@ -12,7 +12,7 @@ namespace hushpane::e2e {
 class RunningHushpaneTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(install_.problem().empty()) << Utf8(install_.problem());
+        ASSERT_TRUE(install_.problem().empty()) << win32::Narrow(install_.problem());
         ASSERT_TRUE(hushpane_.process().started())
             << "CreateProcess error " << hushpane_.process().startError();
         ASSERT_TRUE(hushpane_.WaitUntilInNotificationArea())

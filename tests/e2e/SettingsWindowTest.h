@@ -13,24 +13,23 @@
 #include <string>
 #include <system_error>
 
-#include "harness/FileBytes.h"
+#include "harness/Files.h"
 #include "harness/HushpaneProgram.h"
-#include "harness/IconMenu.h"
-#include "harness/NotificationArea.h"
+#include "harness/Input.h"
+#include "harness/NotificationIcon.h"
 #include "harness/Paths.h"
 #include "harness/ProgramFacts.h"
 #include "harness/SettingsWindow.h"
 #include "harness/SettingsWindowFacts.h"
-#include "harness/UserInput.h"
-#include "harness/Utf8.h"
 #include "harness/Wait.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 
 class SettingsWindowTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(install_.problem().empty()) << Utf8(install_.problem());
+        ASSERT_TRUE(install_.problem().empty()) << win32::Narrow(install_.problem());
         // The program only ever writes into a settings file that is there, so it must be in
         // place before the start.
         std::error_code error;

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "harness/BareDesktop.h"
-#include "harness/TestWindowSet.h"
-#include "harness/UserInput.h"
-#include "harness/WindowSnapshot.h"
+#include "harness/Input.h"
+#include "harness/Programs.h"
+#include "harness/WindowQueries.h"
+#include "harness/WindowVisibility.h"
 
 namespace hushpane::e2e {
 

@@ -9,18 +9,14 @@
 #include <vector>
 
 #include "SettingsWindowTest.h"
-#include "harness/BareDesktop.h"
-#include "harness/ControlClicks.h"
-#include "harness/ControlQueries.h"
+#include "harness/Input.h"
 #include "harness/MessageBoxProbe.h"
+#include "harness/Programs.h"
 #include "harness/SettingsWindowFacts.h"
-#include "harness/TestWindowSet.h"
-#include "harness/TextInput.h"
-#include "harness/UserInput.h"
-#include "harness/Utf8.h"
-#include "harness/VisibilityRestorer.h"
 #include "harness/Wait.h"
-#include "harness/WindowSnapshot.h"
+#include "harness/WindowQueries.h"
+#include "harness/WindowVisibility.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -66,7 +62,7 @@ class BoxClosingKeyTest : public SettingsWindowTest {
             << "choosing a web page did not put the cursor into the address box";
         ASSERT_TRUE(TypeText(kInvalidAddress));
         ASSERT_TRUE(WaitUntil([&] { return ControlText(window_.webBox) == kInvalidAddress; }))
-            << "the address box shows \"" << Utf8(ControlText(window_.webBox)) << "\"";
+            << "the address box shows \"" << win32::Narrow(ControlText(window_.webBox)) << "\"";
 
         ASSERT_TRUE(ClickControl(window_.mute));
         box_ = WaitForMessageBox(program());
@@ -99,17 +95,17 @@ TEST_F(BoxClosingKeyTest, EscapeThatClosesTheBoxNeitherHidesNorCountsAsAPress) {
         << "Escape did not close the box";
     EXPECT_TRUE(HoldsFor([&] { return before().Matches(); }, kNoReactionPeriod))
         << "the Escape that closed the box also toggled:\n"
-        << Utf8(before().Differences());
+        << win32::Narrow(before().Differences());
 
     // Had the closing key flipped the program's state without hiding, this would show.
     ASSERT_TRUE(TapKey(VK_ESCAPE));
     const WindowSnapshot hidden = before().AfterHiding();
     EXPECT_TRUE(WaitUntil([&] { return hidden.Matches(); })) << "the next Escape did not hide:\n"
-                                                             << Utf8(hidden.Differences());
+                                                             << win32::Narrow(hidden.Differences());
     ASSERT_TRUE(TapKey(VK_ESCAPE));
     EXPECT_TRUE(WaitUntil([&] { return before().Matches(); }))
         << "the Escape after it did not show:\n"
-        << Utf8(before().Differences());
+        << win32::Narrow(before().Differences());
 }
 
 // The program's own windows are hidden like any other, its open box included, and come back
@@ -126,12 +122,12 @@ TEST_F(BoxClosingKeyTest, MiddleClickWhileTheBoxIsOpenTogglesWithTheBoxAmongTheW
     const WindowSnapshot hidden = before().AfterHiding();
     EXPECT_TRUE(WaitUntil([&] { return hidden.Matches() && !IsWindowVisible(box_); }))
         << "the middle button did not hide:\n"
-        << Utf8(hidden.Differences()) << "box visible: " << IsWindowVisible(box_);
+        << win32::Narrow(hidden.Differences()) << "box visible: " << IsWindowVisible(box_);
 
     ASSERT_TRUE(ClickMiddleButton());
     EXPECT_TRUE(WaitUntil([&] { return before().Matches(); }))
         << "the next middle click did not show:\n"
-        << Utf8(before().Differences());
+        << win32::Narrow(before().Differences());
     EXPECT_TRUE(WaitUntil([&] {
         return FindMessageBox(program()) == box_ && ReadMessageBox(box_).texts == contents.texts;
     })) << "the box did not come back as it was";

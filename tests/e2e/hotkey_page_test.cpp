@@ -11,19 +11,16 @@
 #include <vector>
 
 #include "SettingsWindowTest.h"
-#include "harness/ChildProcess.h"
-#include "harness/ControlClicks.h"
-#include "harness/ControlQueries.h"
-#include "harness/FocusSettling.h"
+#include "harness/Input.h"
 #include "harness/MessageBoxProbe.h"
 #include "harness/Paths.h"
+#include "harness/Programs.h"
 #include "harness/SettingsWindowFacts.h"
 #include "harness/TrayShell.h"
-#include "harness/UserInput.h"
-#include "harness/Utf8.h"
 #include "harness/Wait.h"
 #include "harness/WindowQueries.h"
-#include "harness/WindowSnapshot.h"
+#include "harness/WindowVisibility.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -77,8 +74,8 @@ class HotkeyPageTest : public SettingsWindowTest {
         EXPECT_TRUE(
             WaitUntil([&] { return ControlText(window_.keyBox) == text; }) &&
             HoldsFor([&] { return ControlText(window_.keyBox) == text; }, kReleaseSettlePeriod))
-            << "the hotkey box shows \"" << Utf8(ControlText(window_.keyBox)) << "\" instead of \""
-            << Utf8(text) << "\"";
+            << "the hotkey box shows \"" << win32::Narrow(ControlText(window_.keyBox))
+            << "\" instead of \"" << win32::Narrow(text) << "\"";
     }
 
     // The shipped settings file with the hotkey page's numbers as given.
@@ -186,15 +183,15 @@ TEST_F(HotkeyPageTest, ACapturedHotkeyTakesOverFromEscapeAtOnceAndQuittingSavesI
         EXPECT_TRUE(HoldsFor([&] { return before.Matches() && FindMessageBox(program) == nullptr; },
                              kNoReactionPeriod))
             << "Escape still worked as the hotkey:\n"
-            << Utf8(before.Differences());
+            << win32::Narrow(before.Differences());
 
         const WindowSnapshot hidden = before.AfterHiding();
         EXPECT_TRUE(PressUntil(kCtrlAltZ, [&] { return hidden.Matches(); }))
             << "Ctrl+Alt+Z did not hide:\n"
-            << Utf8(hidden.Differences());
+            << win32::Narrow(hidden.Differences());
         EXPECT_TRUE(PressUntil(kCtrlAltZ, [&] { return before.Matches(); }))
             << "Ctrl+Alt+Z did not show again:\n"
-            << Utf8(before.Differences());
+            << win32::Narrow(before.Differences());
     }
 
     // The other programs' windows have just gone, and a menu closes when the focus moves on.
@@ -238,15 +235,15 @@ TEST_P(RefusedCtrlAltTest, EscapeStaysTheHotkeyAndTheKeyAloneDoesNothing) {
     EXPECT_TRUE(HoldsFor([&] { return before.Matches() && FindMessageBox(program) == nullptr; },
                          kNoReactionPeriod))
         << "the key alone worked as the hotkey:\n"
-        << Utf8(before.Differences());
+        << win32::Narrow(before.Differences());
 
     const WindowSnapshot hidden = before.AfterHiding();
     ASSERT_TRUE(TapKey(VK_ESCAPE));
     EXPECT_TRUE(WaitUntil([&] { return hidden.Matches(); })) << "Escape did not hide:\n"
-                                                             << Utf8(hidden.Differences());
+                                                             << win32::Narrow(hidden.Differences());
     ASSERT_TRUE(TapKey(VK_ESCAPE));
     EXPECT_TRUE(WaitUntil([&] { return before.Matches(); })) << "Escape did not show again:\n"
-                                                             << Utf8(before.Differences());
+                                                             << win32::Narrow(before.Differences());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "harness/HungWindowProgram.h"
 #include "harness/HushpaneProgram.h"
+#include "harness/Input.h"
 #include "harness/ProgramFacts.h"
+#include "harness/Programs.h"
 #include "harness/Screenshot.h"
 #include "harness/TrayShell.h"
-#include "harness/UserInput.h"
-#include "harness/Utf8.h"
-#include "harness/VisibilityRestorer.h"
 #include "harness/Wait.h"
+#include "harness/WindowVisibility.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -30,7 +30,7 @@ class HungProgramTest : public testing::Test {
   protected:
     // The shell comes first, as on a real desktop, so the program finds it at start-up.
     void SetUp() override {
-        ASSERT_TRUE(install_.problem().empty()) << Utf8(install_.problem());
+        ASSERT_TRUE(install_.problem().empty()) << win32::Narrow(install_.problem());
         ASSERT_TRUE(shell_.WaitUntilReady()) << shell_.WhyNotReady();
         ASSERT_EQ(shell_.HiddenButtons(), kHiddenAfterShowing);
         hushpane_.emplace(install_);

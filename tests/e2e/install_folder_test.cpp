@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "harness/Files.h"
 #include "harness/HushpaneProgram.h"
-#include "harness/TempFolder.h"
-#include "harness/Utf8.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -24,7 +24,7 @@ std::filesystem::path LongNonAsciiFolders() {
 
 TEST(InstallFolderTest, StartsFromALongNonAsciiFolderWhenStartedFromAnother) {
     const HushpaneInstall install(HookLibrary::Real, LongNonAsciiFolders());
-    ASSERT_TRUE(install.problem().empty()) << Utf8(install.problem());
+    ASSERT_TRUE(install.problem().empty()) << win32::Narrow(install.problem());
     const TempFolder elsewhere;
     ASSERT_TRUE(elsewhere.created());
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "PopulatedDesktopTest.h"
-#include "harness/UserInput.h"
-#include "harness/Utf8.h"
-#include "harness/WindowSnapshot.h"
+#include "harness/Input.h"
+#include "harness/WindowVisibility.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -38,15 +38,16 @@ TEST_P(ModifiedEscapeTest, NeitherHidesNorCountsAsAPress) {
         ASSERT_TRUE(modifiers.pressed());
         ASSERT_TRUE(TapKey(VK_ESCAPE));
         EXPECT_TRUE(HoldsFor([&] { return before.Matches(); }, kNoReactionPeriod))
-            << Utf8(before.Differences()) << "modifiers still down: " << modifiers.StillDown();
+            << win32::Narrow(before.Differences())
+            << "modifiers still down: " << modifiers.StillDown();
     }
 
     // The modifiers were let go again, so a plain press must work as ever.
     ASSERT_TRUE(PressEscape());
     const WindowSnapshot hidden = before.AfterHiding();
-    EXPECT_TRUE(WaitFor(hidden)) << Utf8(hidden.Differences());
+    EXPECT_TRUE(WaitFor(hidden)) << win32::Narrow(hidden.Differences());
     ASSERT_TRUE(PressEscape());
-    EXPECT_TRUE(WaitFor(before)) << Utf8(before.Differences());
+    EXPECT_TRUE(WaitFor(before)) << win32::Narrow(before.Differences());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modifiers, ModifiedEscapeTest,

@@ -11,12 +11,10 @@
 #include <vector>
 
 #include "ConfiguredDesktopTest.h"
-#include "harness/AnsiText.h"
-#include "harness/AppendedLines.h"
+#include "harness/Files.h"
 #include "harness/Paths.h"
-#include "harness/RecordingScript.h"
 #include "harness/SettingsFiles.h"
-#include "harness/TempFolder.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -76,7 +74,7 @@ TEST_P(AutoOpenTest, TheHidingPressOpensWhatTheSettingsNameAndTheShowingPressNot
 
     Start({.binary = SettingsFileBytes(
                {.autoOpen = GetParam().autoOpen, .autoOpenKind = GetParam().autoOpenKind}),
-           .ini = IniText(Ansi(script.wstring()), GetParam().web)});
+           .ini = IniText(win32::NarrowToAnsi(script.wstring()), GetParam().web)});
     if (HasFatalFailure()) return;
     ExpectHidesAndShows(kEscape, before().AfterHiding(), [&] {
         EXPECT_TRUE(WaitUntil(opened)) << describeOpened();

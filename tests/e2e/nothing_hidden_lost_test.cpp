@@ -8,15 +8,14 @@
 #include <string>
 
 #include "RestartableDesktopTest.h"
-#include "harness/ChildProcess.h"
 #include "harness/HiddenRecord.h"
 #include "harness/ProgramFacts.h"
+#include "harness/Programs.h"
 #include "harness/Screenshot.h"
-#include "harness/TestWindowSet.h"
-#include "harness/Utf8.h"
 #include "harness/Wait.h"
 #include "harness/WindowQueries.h"
-#include "harness/WindowSnapshot.h"
+#include "harness/WindowVisibility.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -107,7 +106,7 @@ class LeftRecordTest : public RestartableDesktopTest,
         hidden_.window = windows().Find(TestWindowSet::Kind::Titled);
         ASSERT_NE(hidden_.window, nullptr);
         GetWindowThreadProcessId(hidden_.window, &hidden_.owner);
-        hidden_.className = Utf8(WindowClass(hidden_.window));
+        hidden_.className = win32::Narrow(WindowClass(hidden_.window));
         ASSERT_TRUE(ended_.started()) << "CreateProcess error " << ended_.startError();
         ASSERT_TRUE(ended_.WaitForExit()) << "the process meant to end did not";
         hidden_.endedProcess = ended_.id();
@@ -134,11 +133,11 @@ TEST_P(LeftRecordTest, StartUpShowsOnlyWhatTheRecordRightlyNamesAndRemovesIt) {
     if (GetParam().shown) {
         EXPECT_TRUE(WaitUntil([&] { return before().Matches(); }))
             << "the window the record names was not shown:\n"
-            << Utf8(before().Differences());
+            << win32::Narrow(before().Differences());
     } else {
         EXPECT_TRUE(HoldsFor([&] { return hiddenByTest.Matches(); }, kUnchangedPeriod))
             << "the record was trusted:\n"
-            << Utf8(hiddenByTest.Differences());
+            << win32::Narrow(hiddenByTest.Differences());
     }
 }
 

@@ -6,9 +6,9 @@
 #include <ostream>
 
 #include "RunningHushpaneTest.h"
-#include "harness/NotificationArea.h"
+#include "harness/Input.h"
+#include "harness/NotificationIcon.h"
 #include "harness/ProgramFacts.h"
-#include "harness/UserInput.h"
 #include "harness/WindowQueries.h"
 
 namespace hushpane::e2e {

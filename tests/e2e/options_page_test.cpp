@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "SettingsWindowTest.h"
-#include "harness/ControlClicks.h"
-#include "harness/ControlQueries.h"
+#include "harness/Input.h"
 #include "harness/MessageBoxProbe.h"
 #include "harness/ProgramFacts.h"
 #include "harness/SettingsWindowFacts.h"
-#include "harness/TabButtons.h"
-#include "harness/TextInput.h"
-#include "harness/Utf8.h"
 #include "harness/Wait.h"
+#include "harness/WindowQueries.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -48,7 +46,7 @@ class OptionsPageTest : public SettingsWindowTest {
     void TypeAddress(const std::wstring& address) {
         ASSERT_TRUE(TypeText(address));
         ASSERT_TRUE(WaitUntil([&] { return ControlText(window_.webBox) == address; }))
-            << "the address box shows \"" << Utf8(ControlText(window_.webBox)) << "\"";
+            << "the address box shows \"" << win32::Narrow(ControlText(window_.webBox)) << "\"";
     }
 
     // Waits for the box that refuses the address, reads it and closes it with its OK button;
@@ -65,7 +63,8 @@ class OptionsPageTest : public SettingsWindowTest {
         ASSERT_TRUE(WaitUntil([&] { return FindMessageBox(program) == nullptr; }))
             << "clicking OK did not close the box";
         EXPECT_TRUE(WaitUntil([&] { return ControlText(window_.webBox).empty(); }))
-            << "the address box still shows \"" << Utf8(ControlText(window_.webBox)) << "\"";
+            << "the address box still shows \"" << win32::Narrow(ControlText(window_.webBox))
+            << "\"";
     }
 };
 
@@ -130,7 +129,7 @@ TEST_F(OptionsPageTest, ClickingAnotherPagesTabRefusesAShortAddressBeforeThePage
     if (HasFatalFailure()) return;
 
     const std::optional<int> hotkeyTab = FindTab(window_.tabs, page::kHotkeyTab);
-    ASSERT_TRUE(hotkeyTab) << "no tab reads " << Utf8(page::kHotkeyTab);
+    ASSERT_TRUE(hotkeyTab) << "no tab reads " << win32::Narrow(page::kHotkeyTab);
     const std::optional<POINT> tab = TabCentre(window_.tabs, *hotkeyTab);
     ASSERT_TRUE(tab && ClickAt(*tab));
     CloseAddressRefusal();

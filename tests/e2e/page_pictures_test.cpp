@@ -11,12 +11,10 @@
 #include <vector>
 
 #include "SettingsWindowTest.h"
-#include "harness/CaptureArea.h"
-#include "harness/DesktopCapture.h"
-#include "harness/IconMenu.h"
+#include "harness/NotificationIcon.h"
 #include "harness/Screenshot.h"
 #include "harness/SettingsWindowFacts.h"
-#include "harness/Utf8.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -39,7 +37,7 @@ const PageShot kPageShots[] = {
 
 TEST_F(PagePicturesTest, EachPageShowsOnItsTabAndTheIconMenuOpensOverThem) {
     for (const PageShot& shot : kPageShots) {
-        SCOPED_TRACE(Utf8(shot.tab));
+        SCOPED_TRACE(win32::Narrow(shot.tab));
         ASSERT_TRUE(window_.ShowPage(shot.tab)) << "clicking the tab did not show its page";
         EXPECT_TRUE(SaveScreenshot(shot.screenshot)) << "could not save a screenshot";
     }
@@ -87,15 +85,16 @@ TEST_F(PagePicturesTest, EachPageLooksTheSameWhicheverPageWasShownBeforeIt) {
     std::map<std::wstring, Seen> firstSeen;
     std::wstring previous = page::kOptionsTab;
     for (const wchar_t* tab : kTour) {
-        ASSERT_TRUE(window_.ShowPage(tab)) << "clicking " << Utf8(tab) << " did not show it";
+        ASSERT_TRUE(window_.ShowPage(tab))
+            << "clicking " << win32::Narrow(tab) << " did not show it";
         DesktopCapture capture;
         ASSERT_TRUE(CaptureSettledDesktop(capture));
         std::vector<std::uint8_t> pixels = PixelsIn(capture, PageArea(window_));
         const auto [first, isFirst] = firstSeen.try_emplace(tab, Seen{previous, pixels});
         if (!isFirst) {
             EXPECT_EQ(DifferingPixels(first->second.pixels, pixels), 0u)
-                << "pixels of " << Utf8(tab) << " shown after " << Utf8(previous)
-                << " that differ from it shown after " << Utf8(first->second.after);
+                << "pixels of " << win32::Narrow(tab) << " shown after " << win32::Narrow(previous)
+                << " that differ from it shown after " << win32::Narrow(first->second.after);
         }
         previous = tab;
     }

@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "ConfiguredDesktopTest.h"
-#include "harness/AnsiText.h"
-#include "harness/AppendedLines.h"
-#include "harness/Press.h"
-#include "harness/RecordingScript.h"
+#include "harness/Files.h"
+#include "harness/Input.h"
 #include "harness/SettingsFiles.h"
-#include "harness/TempFolder.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -58,7 +56,7 @@ TEST_P(StoredHotkeyTest, OnlyTheStoredPressesHideAndShow) {
     for (const Press& press : GetParam().ignored) {
         EXPECT_TRUE(LeavesAsBefore(press, kNoReactionPeriod))
             << press.name << " changed the desktop:\n"
-            << Utf8(before().Differences());
+            << win32::Narrow(before().Differences());
     }
     ExpectHidesAndShows(GetParam().toggle, before().AfterHiding());
     ExpectTaskbarShownAndNoBoxThroughout();
@@ -99,7 +97,7 @@ bool PutSettingsOpeningOwnScript(const std::filesystem::path& folder, StoredSett
     const std::filesystem::path script = folder / kScriptFile;
     return WriteRecordingScript(script, folder / kScriptRunsFile) &&
            PutSettingsFiles(folder, {.binary = SettingsFileBytes(settings),
-                                     .ini = IniText(Ansi(script.wstring()), "")});
+                                     .ini = IniText(win32::NarrowToAnsi(script.wstring()), "")});
 }
 
 TEST_F(SettingsFolderTest, BothFilesAreReadFromTheProgramsFolderNotTheCurrentOne) {
@@ -112,8 +110,9 @@ TEST_F(SettingsFolderTest, BothFilesAreReadFromTheProgramsFolderNotTheCurrentOne
 
     Start({}, current.path());
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(LeavesAsBefore(kEscape, kNoReactionPeriod)) << "the current folder's hotkey hid:\n"
-                                                            << Utf8(before().Differences());
+    EXPECT_TRUE(LeavesAsBefore(kEscape, kNoReactionPeriod))
+        << "the current folder's hotkey hid:\n"
+        << win32::Narrow(before().Differences());
     ExpectHidesAndShows(kCtrlAltZ, before().AfterHiding());
     // The hide opened one script, from whichever config.ini was read.
     EXPECT_TRUE(WaitUntil([&] { return ownRuns.Read().size() + currentRuns.Read().size() == 1; }));

@@ -13,12 +13,11 @@
 #include <string>
 #include <system_error>
 
-#include "harness/AnsiText.h"
-#include "harness/FileBytes.h"
+#include "harness/Files.h"
 #include "harness/HushpaneProgram.h"
 #include "harness/ProgramFacts.h"
 #include "harness/SettingsFiles.h"
-#include "harness/Utf8.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -60,7 +59,7 @@ class SavedAtExitTest : public testing::TestWithParam<SavedCase> {
 };
 
 TEST_P(SavedAtExitTest, OptionsAreWrittenBackAsLoadedAndNothingElseChanges) {
-    ASSERT_TRUE(install_.problem().empty()) << Utf8(install_.problem());
+    ASSERT_TRUE(install_.problem().empty()) << win32::Narrow(install_.problem());
     const std::string binary = SettingsFileBytes(GetParam().settings, RandomBytes(kFileSize));
     ASSERT_TRUE(
         PutSettingsFiles(install_.folder(), {.binary = binary, .ini = GetParam().iniBefore}));
@@ -87,7 +86,7 @@ TEST_P(SavedAtExitTest, OptionsAreWrittenBackAsLoadedAndNothingElseChanges) {
     EXPECT_EQ(iniAfter, GetParam().iniAfter) << DescribeDifferences(iniAfter, GetParam().iniAfter);
 }
 
-const std::string kScriptPath = Ansi(L"C:\\文档\\隐藏后 打开.cmd");
+const std::string kScriptPath = win32::NarrowToAnsi(L"C:\\文档\\隐藏后 打开.cmd");
 
 INSTANTIATE_TEST_SUITE_P(Options, SavedAtExitTest,
                          testing::Values(

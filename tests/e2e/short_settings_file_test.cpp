@@ -11,12 +11,12 @@
 #include <string>
 
 #include "ConfiguredDesktopTest.h"
-#include "harness/FileBytes.h"
+#include "harness/Files.h"
 #include "harness/HushpaneProgram.h"
 #include "harness/ProgramFacts.h"
 #include "harness/SettingsFiles.h"
 #include "harness/SettingsWindowFacts.h"
-#include "harness/Utf8.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -81,7 +81,7 @@ TEST_P(ShortSettingsFileTest, SavingWritesTheHotkeyInForceSoEscapeStillHidesAfte
     if (HasFatalFailure()) return;
     EXPECT_TRUE(LeavesAsBefore(kPlainQ, kNoReactionPeriod))
         << "a plain letter changed the desktop:\n"
-        << Utf8(before().Differences());
+        << win32::Narrow(before().Differences());
     ExpectHidesAndShows(kEscape, before().AfterHiding());
     ExpectTaskbarShownAndNoBoxThroughout();
 }

@@ -9,8 +9,8 @@
 #include "harness/HushpaneProgram.h"
 #include "harness/MessageBoxProbe.h"
 #include "harness/ProgramFacts.h"
-#include "harness/Utf8.h"
-#include "harness/VisibilityWatch.h"
+#include "harness/WindowVisibility.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -31,10 +31,10 @@ class StartupFailureTest : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(StartupFailureTest, ExplainsInABoxAndEndsWithCodeOneWithoutShowingTheMainWindow) {
     const HushpaneInstall install(GetParam().library);
-    ASSERT_TRUE(install.problem().empty()) << Utf8(install.problem());
+    ASSERT_TRUE(install.problem().empty()) << win32::Narrow(install.problem());
     // Its library is searched for in the current folder too when loaded by name alone.
     const HushpaneInstall anotherCopy(HookLibrary::Real);
-    ASSERT_TRUE(anotherCopy.problem().empty()) << Utf8(anotherCopy.problem());
+    ASSERT_TRUE(anotherCopy.problem().empty()) << win32::Narrow(anotherCopy.problem());
     HushpaneProcess hushpane(
         install, GetParam().startedBesideAnotherLibrary ? anotherCopy.folder() : install.folder());
     ASSERT_TRUE(hushpane.process().started());

@@ -8,12 +8,12 @@
 #include <system_error>
 
 #include "SettingsWindowTest.h"
-#include "harness/ControlClicks.h"
-#include "harness/ControlQueries.h"
+#include "harness/Input.h"
 #include "harness/SettingsWindowFacts.h"
 #include "harness/ShellShortcut.h"
-#include "harness/Utf8.h"
 #include "harness/Wait.h"
+#include "harness/WindowQueries.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -54,8 +54,8 @@ TEST_F(StartupShortcutTest, TickingWritesAShortcutToTheProgramAndUntickingRemove
     ASSERT_TRUE(WaitUntil([&] { return (target = ShortcutTarget(shortcut)).has_value(); }))
         << "ticking the box wrote no shortcut that loads: " << shortcut.string();
     EXPECT_TRUE(SamePath(*target, install_.program().wstring()))
-        << "the shortcut starts " << Utf8(*target) << " instead of "
-        << Utf8(install_.program().wstring());
+        << "the shortcut starts " << win32::Narrow(*target) << " instead of "
+        << win32::Narrow(install_.program().wstring());
     EXPECT_TRUE(IsChecked(window_.startAtLogon));
 
     ASSERT_TRUE(ClickControl(window_.startAtLogon));

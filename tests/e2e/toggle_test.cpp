@@ -8,10 +8,10 @@
 #include <string>
 
 #include "PopulatedDesktopTest.h"
+#include "harness/Input.h"
 #include "harness/Screenshot.h"
-#include "harness/UserInput.h"
-#include "harness/Utf8.h"
-#include "harness/WindowSnapshot.h"
+#include "harness/WindowVisibility.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -55,12 +55,12 @@ TEST_P(TogglePressTest, HidesTheVisibleTitledWindowsAndShowsExactlyThoseAgain) {
     ASSERT_TRUE(GetParam().hide.send());
     const WindowSnapshot hidden = before.AfterHiding();
     EXPECT_TRUE(WaitFor(hidden)) << GetParam().hide.name << " did not hide as expected:\n"
-                                 << Utf8(hidden.Differences());
+                                 << win32::Narrow(hidden.Differences());
     Screenshot(L"2_hidden");
 
     ASSERT_TRUE(GetParam().show.send());
     EXPECT_TRUE(WaitFor(before)) << GetParam().show.name << " did not show as expected:\n"
-                                 << Utf8(before.Differences());
+                                 << win32::Narrow(before.Differences());
     Screenshot(L"3_shown");
     ExpectLeftAloneThroughout();
 }

@@ -13,23 +13,18 @@
 #include <vector>
 
 #include "TestWindowsOnDesktop.h"
-#include "harness/AnsiText.h"
-#include "harness/AppendedLines.h"
-#include "harness/BareDesktop.h"
+#include "harness/Files.h"
 #include "harness/HushpaneProgram.h"
+#include "harness/Input.h"
 #include "harness/MessageBoxProbe.h"
-#include "harness/Press.h"
-#include "harness/RecordingScript.h"
+#include "harness/Programs.h"
 #include "harness/Screenshot.h"
 #include "harness/SettingsFiles.h"
-#include "harness/TempFolder.h"
-#include "harness/TestWindowSet.h"
 #include "harness/TrayShell.h"
-#include "harness/UserInput.h"
-#include "harness/Utf8.h"
-#include "harness/VisibilityRestorer.h"
 #include "harness/Wait.h"
-#include "harness/WindowSnapshot.h"
+#include "harness/WindowQueries.h"
+#include "harness/WindowVisibility.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -113,7 +108,7 @@ class WithoutNotificationAreaTest : public testing::Test {
   protected:
     // Puts the files beside the program, starts it, then opens the test windows.
     void Start(const SettingsFiles& files) {
-        ASSERT_TRUE(install_.problem().empty()) << Utf8(install_.problem());
+        ASSERT_TRUE(install_.problem().empty()) << win32::Narrow(install_.problem());
         ASSERT_TRUE(PutSettingsFiles(install_.folder(), files)) << "could not write the settings";
         hushpane_.emplace(install_);
         ASSERT_TRUE(hushpane_->process().started())
@@ -134,7 +129,7 @@ class WithoutNotificationAreaTest : public testing::Test {
             ASSERT_TRUE(pressed.sent());
             EXPECT_TRUE(WaitUntil([&] { return expected.Matches(); }))
                 << press.name << " left the windows otherwise:\n"
-                << Utf8(expected.Differences());
+                << win32::Narrow(expected.Differences());
         }
         const DWORD program = hushpane_->process().id();
         EXPECT_TRUE(HoldsFor([&] { return FindMessageBox(program) == nullptr; }, kNoBoxPeriod))
@@ -201,7 +196,7 @@ TEST_F(WithoutNotificationAreaTest, TheHidingPressStillOpensTheChosenFile) {
     const std::vector<std::string> ranOnce = {kScriptRanLine};
 
     Start({.binary = SettingsFileBytes({.autoOpen = settings_file::kOn, .autoOpenKind = kOpenFile}),
-           .ini = IniText(Ansi(script.wstring()), "")});
+           .ini = IniText(win32::NarrowToAnsi(script.wstring()), "")});
     if (HasFatalFailure()) return;
     ExpectPressLeaves(kEscapePress, before().AfterHiding());
     EXPECT_TRUE(WaitUntil([&] { return runs.Read() == ranOnce; }))

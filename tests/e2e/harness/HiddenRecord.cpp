@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "harness/FileWriting.h"
+#include "harness/Files.h"
 
 namespace hushpane::e2e {
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "harness/ChildProcess.h"
-#include "harness/TempFolder.h"
+#include "harness/Files.h"
+#include "harness/Programs.h"
 
 namespace hushpane::e2e {
 

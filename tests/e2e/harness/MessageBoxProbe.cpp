@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "harness/Utf8.h"
 #include "harness/WindowQueries.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -25,8 +25,8 @@ bool ShowsIcon(HWND control) {
 
 std::string MessageBoxContents::Describe() const {
     std::ostringstream description;
-    description << "message box \"" << Utf8(caption) << "\", texts:";
-    for (const std::wstring& text : texts) description << " \"" << Utf8(text) << "\"";
+    description << "message box \"" << win32::Narrow(caption) << "\", texts:";
+    for (const std::wstring& text : texts) description << " \"" << win32::Narrow(text) << "\"";
     description << ", button ids:";
     for (int button : buttons) description << " " << button;
     description << (hasIcon ? ", with icon" : ", no icon");

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <memory>
-#include <type_traits>
+
+#include "platform/win32/Owners.h"
 
 namespace hushpane::e2e {
 
@@ -28,11 +28,7 @@ class RemoteBuffer {
     bool Read(void* data, std::size_t size, std::size_t offset = 0) const;
 
   private:
-    struct HandleClose {
-        void operator()(HANDLE handle) const { CloseHandle(handle); }
-    };
-
-    std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleClose> process_;
+    win32::UniqueHandle process_;
     std::size_t size_;
     void* address_ = nullptr;
 };

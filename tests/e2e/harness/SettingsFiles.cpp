@@ -1,6 +1,6 @@
 #include "harness/SettingsFiles.h"
 
-#include "harness/FileWriting.h"
+#include "harness/Files.h"
 
 namespace hushpane::e2e {
 namespace {

@@ -4,13 +4,11 @@
 
 #include <optional>
 
-#include "harness/ControlClicks.h"
-#include "harness/ControlQueries.h"
+#include "harness/Input.h"
 #include "harness/SettingsWindowFacts.h"
-#include "harness/TabButtons.h"
-#include "harness/Utf8.h"
 #include "harness/Wait.h"
 #include "harness/WindowQueries.h"
+#include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -78,7 +76,7 @@ std::string SettingsWindow::Find(HWND mainWindow, SettingsWindow& found) {
     if (!found.tabs) note("the tab control");
     for (const Captioned& control : kCaptioned) {
         found.*control.control = FindControl(mainWindow, control.className, control.caption);
-        if (!(found.*control.control)) note(Utf8(control.caption));
+        if (!(found.*control.control)) note(win32::Narrow(control.caption));
     }
     for (const Beside& box : kBeside) {
         if (found.*box.label) found.*box.edit = FindEditBeside(found.*box.label);

@@ -11,6 +11,9 @@ using Clock = std::chrono::steady_clock;
 // with the program under test for the processor.
 constexpr milliseconds kPollInterval{20};
 
+// How long the foreground window must stay the same before the desktop counts as settled.
+constexpr milliseconds kFocusSettlePeriod{1000};
+
 }  // namespace
 
 void PumpMessagesFor(milliseconds period) {
@@ -43,6 +46,17 @@ bool HoldsFor(const std::function<bool()>& condition, milliseconds period) {
         if (Clock::now() >= end) return true;
         PumpMessagesFor(kPollInterval);
     }
+}
+
+bool WaitUntilFocusSettles() {
+    HWND foreground = GetForegroundWindow();
+    const auto unchanged = [&] {
+        const HWND now = GetForegroundWindow();
+        const bool same = now == foreground;
+        foreground = now;
+        return same;
+    };
+    return WaitUntil([&] { return HoldsFor(unchanged, kFocusSettlePeriod); });
 }
 
 }  // namespace hushpane::e2e

@@ -1,18 +1,31 @@
-#include "harness/IconMenu.h"
+#include "harness/NotificationIcon.h"
 
 #include <optional>
 
-#include "harness/NotificationArea.h"
-#include "harness/UserInput.h"
+#include "harness/Input.h"
 #include "harness/Wait.h"
 #include "harness/WindowQueries.h"
 
 namespace hushpane::e2e {
 namespace {
 
+constexpr wchar_t kTaskbarClass[] = L"Shell_TrayWnd";
+// Wine's taskbar leaves this much room around each small icon.
+constexpr int kIconBorder = 2;
+
 constexpr wchar_t kPopupMenuClass[] = L"#32768";
 
 }  // namespace
+
+std::optional<POINT> OnlyNotificationIcon() {
+    const HWND taskbar = FindWindowW(kTaskbarClass, nullptr);
+    RECT bounds;
+    if (taskbar == nullptr || !IsWindowVisible(taskbar) || !GetWindowRect(taskbar, &bounds)) {
+        return std::nullopt;
+    }
+    const int slotWidth = GetSystemMetrics(SM_CXSMICON) + 2 * kIconBorder;
+    return POINT{bounds.right - slotWidth / 2, (bounds.top + bounds.bottom) / 2};
+}
 
 HWND OpenIconMenu(DWORD processId) {
     const std::optional<POINT> icon = OnlyNotificationIcon();

@@ -1,9 +1,11 @@
-#include "harness/UserInput.h"
+#include "harness/Input.h"
+
+#include <windows.h>
 
 #include <utility>
 #include <vector>
 
-#include "harness/FocusSettling.h"
+#include "harness/Wait.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -36,6 +38,14 @@ bool Send(std::vector<INPUT> inputs) {
 
 LONG ToAbsolute(LONG coordinate, int screenSize) {
     return MulDiv(coordinate, kAbsoluteRange, screenSize - 1);
+}
+
+INPUT CharacterEvent(wchar_t character, bool down) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wScan = character;
+    input.ki.dwFlags = KEYEVENTF_UNICODE | (down ? 0 : KEYEVENTF_KEYUP);
+    return input;
 }
 
 }  // namespace
@@ -84,6 +94,33 @@ bool ClickMouse(DWORD downFlag, DWORD upFlag) {
 bool DoubleClickLeft() {
     return Send({MouseEvent(MOUSEEVENTF_LEFTDOWN), MouseEvent(MOUSEEVENTF_LEFTUP),
                  MouseEvent(MOUSEEVENTF_LEFTDOWN), MouseEvent(MOUSEEVENTF_LEFTUP)});
+}
+
+HeldPress::HeldPress(const Press& press)
+    : modifiers_(press.modifiers),
+      sent_(modifiers_.pressed() &&
+            (press.key == kMiddleButton ? ClickMouse(MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP)
+                                        : TapKey(press.key))) {}
+
+bool TypeText(const std::wstring& text) {
+    std::vector<INPUT> inputs;
+    for (wchar_t character : text) {
+        inputs.push_back(CharacterEvent(character, true));
+        inputs.push_back(CharacterEvent(character, false));
+    }
+    return Send(inputs);
+}
+
+bool ClickAt(POINT screenPoint) {
+    return MoveMouseTo(screenPoint) && ClickMouse(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+}
+
+bool ClickControl(HWND control) {
+    RECT bounds;
+    if (!GetWindowRect(control, &bounds)) return false;
+    const POINT middle{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+    if (WindowFromPoint(middle) != control) return false;
+    return ClickAt(middle);
 }
 
 }  // namespace hushpane::e2e

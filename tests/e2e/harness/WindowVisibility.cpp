@@ -1,4 +1,4 @@
-#include "harness/WindowSnapshot.h"
+#include "harness/WindowVisibility.h"
 
 #include "harness/ProgramFacts.h"
 #include "harness/WindowQueries.h"
@@ -8,6 +8,11 @@ namespace {
 
 const wchar_t* Describe(bool visible) {
     return visible ? L"visible" : L"hidden";
+}
+
+BOOL CALLBACK AddIfVisible(HWND window, LPARAM visible) {
+    if (IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(visible)->push_back(window);
+    return TRUE;
 }
 
 }  // namespace
@@ -54,6 +59,17 @@ std::wstring WindowSnapshot::Differences() const {
         }
     }
     return differences;
+}
+
+VisibilityRestorer::VisibilityRestorer() {
+    EnumWindows(AddIfVisible, reinterpret_cast<LPARAM>(&visible_));
+}
+
+VisibilityRestorer::~VisibilityRestorer() {
+    for (HWND window : visible_) {
+        // Without activating: the next test finds the focus where this one left it.
+        if (IsWindow(window) && !IsWindowVisible(window)) ShowWindow(window, SW_SHOWNA);
+    }
 }
 
 }  // namespace hushpane::e2e

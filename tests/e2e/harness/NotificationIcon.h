@@ -12,4 +12,8 @@ namespace hushpane::e2e {
 // and on the program under test owning the only icon.
 std::optional<POINT> OnlyNotificationIcon();
 
+// Right-clicks the program's notification-area icon and waits for its menu to be up; the
+// menu's window, or null when no menu came. The icon is found as OnlyNotificationIcon finds it.
+HWND OpenIconMenu(DWORD processId);
+
 }  // namespace hushpane::e2e

@@ -1,0 +1,173 @@
+#include "harness/Programs.h"
+
+#include <string>
+#include <vector>
+
+#include "harness/Paths.h"
+#include "harness/ProgramFacts.h"
+#include "harness/WindowQueries.h"
+
+namespace hushpane::e2e {
+namespace {
+
+// Any value will do: it only tells our own termination apart in a debugger.
+constexpr UINT kTerminatedExitCode = 0xDEAD;
+constexpr milliseconds kTerminationTimeout{5000};
+// Wine reports a child that ended while it was still being set up as ERROR_INTERNAL_ERROR.
+// Under load that happens now and then to a program that starts normally a moment later.
+constexpr int kStartAttempts = 3;
+constexpr DWORD kStartRetryPauseMs = 250;
+
+std::wstring Quoted(const std::wstring& text) {
+    return L"\"" + text + L"\"";
+}
+
+// The test window set.
+constexpr wchar_t kWindowSetFile[] = L"e2e_windows.exe";
+constexpr wchar_t kWindowSetClass[] = L"HushpaneE2EWindow";
+constexpr wchar_t kTitled[] = L"Hushpane E2E titled window";
+constexpr wchar_t kUntitled[] = L"";
+constexpr wchar_t kInvisible[] = L"Hushpane E2E invisible window";
+constexpr int kVisibleWindows = 3;
+constexpr int kInvisibleWindows = 1;
+
+const wchar_t* Title(TestWindowSet::Kind kind) {
+    switch (kind) {
+        case TestWindowSet::Kind::Titled:
+            return kTitled;
+        case TestWindowSet::Kind::Untitled:
+            return kUntitled;
+        case TestWindowSet::Kind::ShellDesktopTitled:
+            return kShellDesktopTitle;
+        case TestWindowSet::Kind::Invisible:
+            return kInvisible;
+    }
+    return kUntitled;
+}
+
+std::wstring WindowSetCommandLine() {
+    return Quoted((OwnFolder() / kWindowSetFile).wstring()) + L" --visible=" + Quoted(kTitled) +
+           L" --visible=" + Quoted(kUntitled) + L" --visible=" + Quoted(kShellDesktopTitle) +
+           L" --hidden=" + Quoted(kInvisible);
+}
+
+// The program with a hung window.
+constexpr wchar_t kHungProgramFile[] = L"e2e_hung_windows.exe";
+constexpr wchar_t kHungProgramClass[] = L"HushpaneE2EHungWindow";
+constexpr wchar_t kLiveTitle[] = L"Hushpane E2E live window";
+constexpr wchar_t kHungTitle[] = L"Hushpane E2E hung window";
+// What the live window takes as the request to let the stuck thread go on (WM_APP + 1).
+constexpr UINT kRecoverMessage = WM_APP + 1;
+// The time a program that still responds is given to answer; a longer silence is a hang.
+constexpr UINT kAnswerTimeoutMs = 300;
+
+HWND FindTitled(DWORD processId, const std::wstring& title) {
+    for (HWND window : TopLevelWindowsOf(processId, kHungProgramClass)) {
+        if (WindowText(window) == title) return window;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::wstring& commandLine, const std::wstring& workingFolder)
+    : commandLine_(commandLine) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    for (int attempt = 1; attempt <= kStartAttempts; ++attempt) {
+        // CreateProcessW may write into the command line.
+        std::vector<wchar_t> writable(commandLine.begin(), commandLine.end());
+        writable.push_back(L'\0');
+        if (CreateProcessW(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup,
+                           &info_)) {
+            startError_ = ERROR_SUCCESS;
+            return;
+        }
+        startError_ = GetLastError();
+        info_ = {};
+        if (startError_ != ERROR_INTERNAL_ERROR || attempt == kStartAttempts) return;
+        Sleep(kStartRetryPauseMs);
+    }
+}
+
+ChildProcess::~ChildProcess() {
+    if (!started()) return;
+    Terminate();
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+}
+
+bool ChildProcess::IsRunning() const {
+    return started() && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+std::optional<DWORD> ChildProcess::WaitForExit(milliseconds timeout) const {
+    if (!started()) return std::nullopt;
+    if (!WaitUntil([this] { return !IsRunning(); }, timeout)) return std::nullopt;
+    DWORD code = 0;
+    if (!GetExitCodeProcess(info_.hProcess, &code)) return std::nullopt;
+    return code;
+}
+
+bool ChildProcess::WaitUntilIdle(milliseconds timeout) const {
+    return started() && WaitForInputIdle(info_.hProcess, static_cast<DWORD>(timeout.count())) == 0;
+}
+
+void ChildProcess::Terminate() {
+    if (!IsRunning()) return;
+    TerminateProcess(info_.hProcess, kTerminatedExitCode);
+    WaitForSingleObject(info_.hProcess, static_cast<DWORD>(kTerminationTimeout.count()));
+}
+
+TestWindowSet::TestWindowSet() : process_(WindowSetCommandLine()) {}
+
+bool TestWindowSet::WaitUntilOpen(milliseconds timeout) const {
+    return WaitUntil(
+        [this] {
+            int visible = 0;
+            int invisible = 0;
+            for (HWND window : TopLevelWindowsOf(process_.id(), kWindowSetClass)) {
+                ++(IsWindowVisible(window) ? visible : invisible);
+            }
+            return visible == kVisibleWindows && invisible == kInvisibleWindows;
+        },
+        timeout);
+}
+
+HWND TestWindowSet::Find(Kind kind) const {
+    for (HWND window : TopLevelWindowsOf(process_.id(), kWindowSetClass)) {
+        if (WindowText(window) == Title(kind)) return window;
+    }
+    return nullptr;
+}
+
+HungWindowProgram::HungWindowProgram()
+    : process_(Quoted((OwnFolder() / kHungProgramFile).wstring()) + L" --live=" +
+               Quoted(kLiveTitle) + L" --hung=" + Quoted(kHungTitle)) {}
+
+bool HungWindowProgram::WaitUntilOpen(milliseconds timeout) const {
+    return WaitUntil([this] { return IsWindowVisible(live()) && IsWindowVisible(hung()); },
+                     timeout);
+}
+
+HWND HungWindowProgram::live() const {
+    return FindTitled(process_.id(), kLiveTitle);
+}
+
+HWND HungWindowProgram::hung() const {
+    return FindTitled(process_.id(), kHungTitle);
+}
+
+bool HungWindowProgram::IsHung() const {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(hung(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs,
+                               &result) == 0 &&
+           GetLastError() == ERROR_TIMEOUT;
+}
+
+bool HungWindowProgram::Recover() const {
+    return PostMessageW(live(), kRecoverMessage, 0, 0) != 0;
+}
+
+}  // namespace hushpane::e2e

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "harness/Wait.h"
+
+namespace hushpane::e2e {
+
+// A process this test started. Whatever is still running when the object goes away is
+// terminated, so a failed test never leaves its programs behind for the next one.
+class ChildProcess {
+  public:
+    // commandLine is searched for like the Run box does (own folder, system folders, PATH).
+    explicit ChildProcess(const std::wstring& commandLine, const std::wstring& workingFolder = {});
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool started() const { return info_.hProcess != nullptr; }
+    // The CreateProcess error when it did not start.
+    DWORD startError() const { return startError_; }
+    DWORD id() const { return info_.dwProcessId; }
+    const std::wstring& commandLine() const { return commandLine_; }
+
+    bool IsRunning() const;
+    // The exit code once it has ended within timeout, else nothing.
+    std::optional<DWORD> WaitForExit(milliseconds timeout = kStepTimeout) const;
+    // Until it waits for input with nothing pending: its first windows are up by then.
+    bool WaitUntilIdle(milliseconds timeout = kStepTimeout) const;
+    void Terminate();
+
+  private:
+    std::wstring commandLine_;
+    PROCESS_INFORMATION info_{};
+    DWORD startError_ = ERROR_SUCCESS;
+};
+
+// e2e_windows.exe from our own folder with one top-level window of each kind the hiding tells
+// apart: titled, untitled, titled like the shell's desktop, and one never shown.
+class TestWindowSet {
+  public:
+    enum class Kind { Titled, Untitled, ShellDesktopTitled, Invisible };
+
+    TestWindowSet();
+
+    const ChildProcess& process() const { return process_; }
+
+    // Until every window is there, the visible ones on screen.
+    bool WaitUntilOpen(milliseconds timeout = kStepTimeout) const;
+    // The window of that kind, or null while it is not open.
+    HWND Find(Kind kind) const;
+
+  private:
+    ChildProcess process_;
+};
+
+// e2e_hung_windows.exe from our own folder: a titled window that keeps answering, and another
+// whose thread stops taking messages once it is on screen, as a program does that has hung,
+// until Recover is called.
+class HungWindowProgram {
+  public:
+    HungWindowProgram();
+
+    const ChildProcess& process() const { return process_; }
+
+    // Until both windows are on screen.
+    bool WaitUntilOpen(milliseconds timeout = kStepTimeout) const;
+    HWND live() const;
+    HWND hung() const;
+    // Whether the hung window's thread leaves a message unanswered past the time the system
+    // allows a program that still responds.
+    bool IsHung() const;
+    // Lets the stuck thread take its messages again; false if the request could not be posted.
+    bool Recover() const;
+
+  private:
+    ChildProcess process_;
+};
+
+}  // namespace hushpane::e2e
