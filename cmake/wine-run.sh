@@ -19,7 +19,14 @@ fi
 source "$root/scripts/wine-env.sh"
 # shellcheck source=/dev/null  # written by scripts/wine-session.sh
 source "$session"
-wine_run "$@"
-status=$?
+# Now and then Wine fails to start a program at all: it ends at once and prints nothing, where
+# every program run here prints something. That is no result of the program, so it runs again.
+for attempt in 1 2 3; do
+    output=$(wine_run "$@")
+    status=$?
+    [ -n "$output" ] && printf '%s\n' "$output"
+    [ "$status" -eq 0 ] || [ -n "$output" ] && break
+    echo "wine-run: $(basename "$1") did not start (attempt $attempt, exit status $status)" >&2
+done
 [ -n "$own_session" ] && "$root/scripts/wine-session.sh" stop "$own_session"
 exit "$status"

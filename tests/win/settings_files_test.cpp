@@ -11,6 +11,7 @@
 #include "platform/win32/Win32Kernel.h"
 #include "settings/SettingsStore.h"
 #include "tests/shared/SettingsFileCases.h"
+#include "tests/win/AnsiForm.h"
 
 namespace hushpane {
 namespace {
@@ -33,8 +34,7 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return std::nullopt;
     }
-    const UniqueHandle file =
-        OpenFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    const UniqueHandle file = OpenFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
     if (!file) return std::nullopt;
     std::string bytes;
     char chunk[4096];
@@ -43,13 +43,6 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
         bytes.append(chunk, moved);
     }
     return bytes;
-}
-
-bool HasAnsiForm(const std::wstring& text) {
-    BOOL usedDefault = FALSE;
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), -1, nullptr, 0, nullptr,
-                        &usedDefault);
-    return !usedDefault;
 }
 
 class Win32HeldFile : public HeldFile {

@@ -12,6 +12,7 @@
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32StartupLinks.h"
 #include "settings/StartupShortcut.h"
+#include "tests/win/AnsiForm.h"
 #include "tests/win/StandInShellLink.h"
 
 namespace hushpane {
@@ -43,13 +44,6 @@ std::wstring TempPath(const std::wstring& name) {
     wchar_t folder[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, folder);
     return folder + name;
-}
-
-bool FitsAnsiCodePage(const std::wstring& text) {
-    BOOL usedDefault = FALSE;
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), -1, nullptr, 0, nullptr,
-                        &usedDefault);
-    return !usedDefault;
 }
 
 bool IsFile(const std::wstring& path) {
@@ -120,7 +114,7 @@ TEST(StartupShortcutAdapterTest, CheckingLinksThisProgramInTheStartupFolderAndUn
     ASSERT_TRUE(IsFile(linkPath));
     {
         TemporaryCurrentDirectory currentDirectory(kNonAnsiName);
-        ASSERT_FALSE(FitsAnsiCodePage(currentDirectory.path())) << "code page " << GetACP();
+        ASSERT_FALSE(HasAnsiForm(currentDirectory.path())) << "code page " << GetACP();
         EXPECT_EQ(shortcut.Update(true), 1);
         const SavedLink saved = ReadShortcut(linkPath);
         EXPECT_EQ(saved.target, Narrow(ModulePath()));

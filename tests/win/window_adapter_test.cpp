@@ -14,11 +14,10 @@ namespace {
 // A real top-level window of this test process, destroyed with the object.
 class TestWindow {
   public:
-    TestWindow(const std::string& title, bool visible, HWND parent = nullptr) {
-        window_ =
-            CreateWindowExA(0, "Static", title.c_str(),
-                            (parent ? WS_CHILD : WS_OVERLAPPEDWINDOW) | (visible ? WS_VISIBLE : 0),
-                            10, 10, 200, 100, parent, nullptr, nullptr, nullptr);
+    TestWindow(const std::string& title, bool visible) {
+        window_ = CreateWindowExA(0, "Static", title.c_str(),
+                                  WS_OVERLAPPEDWINDOW | (visible ? WS_VISIBLE : 0), 10, 10, 200,
+                                  100, nullptr, nullptr, nullptr, nullptr);
     }
     ~TestWindow() { DestroyWindow(window_); }
     TestWindow(const TestWindow&) = delete;
@@ -58,8 +57,8 @@ TEST(Win32WindowManagerTest, ReadsAtMostBufferSizeMinusOneTitleBytes) {
 
 TEST(Win32WindowManagerTest, NamesAWindowsProcess) {
     win32::Win32WindowManager windows;
-    TestWindow parent("Parent", false);
-    EXPECT_EQ(windows.GetWindowProcessId(parent.handle()), GetCurrentProcessId());
+    TestWindow window("Owned", false);
+    EXPECT_EQ(windows.GetWindowProcessId(window.handle()), GetCurrentProcessId());
     EXPECT_EQ(windows.GetWindowProcessId(kNoWindow), 0u);
     EXPECT_FALSE(windows.IsWindow(kNoWindow));
 }

@@ -78,46 +78,47 @@ ChildProcess::ChildProcess(const std::wstring& commandLine, const std::wstring& 
         // CreateProcessW may write into the command line.
         std::vector<wchar_t> writable(commandLine.begin(), commandLine.end());
         writable.push_back(L'\0');
+        PROCESS_INFORMATION info{};
         if (CreateProcessW(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
                            workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup,
-                           &info_)) {
+                           &info)) {
+            // Only the process is ever waited on or ended; its first thread is nobody's.
+            const win32::UniqueHandle thread(info.hThread);
+            process_.reset(info.hProcess);
+            id_ = info.dwProcessId;
             startError_ = ERROR_SUCCESS;
             return;
         }
         startError_ = GetLastError();
-        info_ = {};
         if (startError_ != ERROR_INTERNAL_ERROR || attempt == kStartAttempts) return;
         Sleep(kStartRetryPauseMs);
     }
 }
 
 ChildProcess::~ChildProcess() {
-    if (!started()) return;
     Terminate();
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
 }
 
 bool ChildProcess::IsRunning() const {
-    return started() && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+    return started() && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
 }
 
 std::optional<DWORD> ChildProcess::WaitForExit(milliseconds timeout) const {
     if (!started()) return std::nullopt;
     if (!WaitUntil([this] { return !IsRunning(); }, timeout)) return std::nullopt;
     DWORD code = 0;
-    if (!GetExitCodeProcess(info_.hProcess, &code)) return std::nullopt;
+    if (!GetExitCodeProcess(process_.get(), &code)) return std::nullopt;
     return code;
 }
 
 bool ChildProcess::WaitUntilIdle(milliseconds timeout) const {
-    return started() && WaitForInputIdle(info_.hProcess, static_cast<DWORD>(timeout.count())) == 0;
+    return started() && WaitForInputIdle(process_.get(), static_cast<DWORD>(timeout.count())) == 0;
 }
 
 void ChildProcess::Terminate() {
     if (!IsRunning()) return;
-    TerminateProcess(info_.hProcess, kTerminatedExitCode);
-    WaitForSingleObject(info_.hProcess, static_cast<DWORD>(kTerminationTimeout.count()));
+    TerminateProcess(process_.get(), kTerminatedExitCode);
+    WaitForSingleObject(process_.get(), static_cast<DWORD>(kTerminationTimeout.count()));
 }
 
 TestWindowSet::TestWindowSet() : process_(WindowSetCommandLine()) {}

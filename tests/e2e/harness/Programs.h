@@ -6,6 +6,7 @@
 #include <string>
 
 #include "harness/Wait.h"
+#include "platform/win32/Owners.h"
 
 namespace hushpane::e2e {
 
@@ -19,10 +20,10 @@ class ChildProcess {
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    bool started() const { return info_.hProcess != nullptr; }
+    bool started() const { return static_cast<bool>(process_); }
     // The CreateProcess error when it did not start.
     DWORD startError() const { return startError_; }
-    DWORD id() const { return info_.dwProcessId; }
+    DWORD id() const { return id_; }
     const std::wstring& commandLine() const { return commandLine_; }
 
     bool IsRunning() const;
@@ -34,7 +35,8 @@ class ChildProcess {
 
   private:
     std::wstring commandLine_;
-    PROCESS_INFORMATION info_{};
+    win32::UniqueHandle process_;
+    DWORD id_ = 0;
     DWORD startError_ = ERROR_SUCCESS;
 };
 
