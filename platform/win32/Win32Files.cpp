@@ -10,7 +10,6 @@
 namespace hushpane::win32 {
 namespace {
 
-
 class Win32FileStream : public FileStream {
   public:
     explicit Win32FileStream(HANDLE file) : file_(file) {}

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "platform/win32/HookExport.h"
 #include "platform/HookLibrary.h"
+#include "platform/win32/HookExport.h"
 
 namespace hushpane::win32 {
 

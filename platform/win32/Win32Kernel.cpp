@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/win32/Owners.h"
 #include "platform/win32/OwnExecutable.h"
+#include "platform/win32/Owners.h"
 #include "platform/win32/Utf.h"
 
 namespace hushpane::win32 {

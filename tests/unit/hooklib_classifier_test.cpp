@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/HookProtocol.h"
 #include "hooklib/InputClassifier.h"
 #include "hooklib/InputCodes.h"
+#include "platform/HookProtocol.h"
 
 namespace hushpane::hooklib {
 
