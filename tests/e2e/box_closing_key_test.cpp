@@ -117,6 +117,10 @@ TEST_F(BoxClosingKeyTest, MiddleClickWhileTheBoxIsOpenTogglesWithTheBoxAmongTheW
     const std::optional<POINT> rest = FindBareDesktopPoint();
     ASSERT_TRUE(rest) << "the desktop is covered by windows";
     ASSERT_TRUE(MoveMouseTo(*rest));
+    // The dialog manager shows a new box once more when its loop first runs out of messages: a
+    // press handled before that moment has the box hidden and then shown again. A user clicks
+    // at a box that has long been up.
+    ASSERT_TRUE(WaitUntilFocusSettles()) << "the box did not settle in front";
 
     ASSERT_TRUE(ClickMiddleButton());
     const WindowSnapshot hidden = before().AfterHiding();

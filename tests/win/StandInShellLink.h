@@ -59,15 +59,11 @@ class ShellLink {
     }
 
   private:
-    // The count of one interface; the object goes when neither is held any more.
-    struct Count {
-        ULONG references = 0;
-    };
-
-    void Released(Count& count, const char* name) {
-        if (--count.references != 0) return;
+    // count is one interface's; the object goes when neither is held any more.
+    void Released(ULONG& count, const char* name) {
+        if (--count != 0) return;
         script_.calls.push_back(std::string("Release ") + name);
-        if (linkCount_.references == 0 && fileCount_.references == 0) delete this;
+        if (linkCount_ == 0 && fileCount_ == 0) delete this;
     }
 
     class Link : public IShellLinkW {
@@ -77,9 +73,9 @@ class ShellLink {
         HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
             return object_.QueryLink(iid, out);
         }
-        ULONG STDMETHODCALLTYPE AddRef() override { return ++object_.linkCount_.references; }
+        ULONG STDMETHODCALLTYPE AddRef() override { return ++object_.linkCount_; }
         ULONG STDMETHODCALLTYPE Release() override {
-            const ULONG left = object_.linkCount_.references - 1;
+            const ULONG left = object_.linkCount_ - 1;
             object_.Released(object_.linkCount_, "IShellLinkW");
             return left;
         }
@@ -146,9 +142,9 @@ class ShellLink {
         HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
             return object_.QueryLink(iid, out);
         }
-        ULONG STDMETHODCALLTYPE AddRef() override { return ++object_.fileCount_.references; }
+        ULONG STDMETHODCALLTYPE AddRef() override { return ++object_.fileCount_; }
         ULONG STDMETHODCALLTYPE Release() override {
-            const ULONG left = object_.fileCount_.references - 1;
+            const ULONG left = object_.fileCount_ - 1;
             object_.Released(object_.fileCount_, "IPersistFile");
             return left;
         }
@@ -170,28 +166,34 @@ class ShellLink {
     };
 
     Script& script_;
-    Count linkCount_;
-    Count fileCount_;
+    ULONG linkCount_ = 0;
+    ULONG fileCount_ = 0;
     Link link_{*this};
     File file_{*this};
 };
 
-// Makes stand-ins for whoever asks this thread's apartment for a shell link.
-class Factory : public IClassFactory {
+// A COM object that lives on the test's stack, past its registration, so references to it own
+// nothing.
+template <typename Interface, const IID& kInterfaceId>
+class OnStack : public Interface {
   public:
-    explicit Factory(Script& script) : script_(script) {}
-
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (iid == IID_IUnknown || iid == IID_IClassFactory) {
+        if (iid == IID_IUnknown || iid == kInterfaceId) {
             *out = this;
             return S_OK;
         }
         *out = nullptr;
         return E_NOINTERFACE;
     }
-    // Lives on the test's stack, past its registration.
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
+};
+
+// Makes stand-ins for whoever asks this thread's apartment for a shell link.
+class Factory : public OnStack<IClassFactory, IID_IClassFactory> {
+  public:
+    explicit Factory(Script& script) : script_(script) {}
+
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
         *out = nullptr;
         if (outer) return CLASS_E_NOAGGREGATION;
@@ -208,20 +210,10 @@ class Factory : public IClassFactory {
 };
 
 // Logs this thread's COM initialisations and uninitialisations into the script.
-class InitializeSpy : public IInitializeSpy {
+class InitializeSpy : public OnStack<IInitializeSpy, IID_IInitializeSpy> {
   public:
     explicit InitializeSpy(Script& script) : script_(script) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (iid == IID_IUnknown || iid == IID_IInitializeSpy) {
-            *out = this;
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
     HRESULT STDMETHODCALLTYPE PreInitialize(DWORD, DWORD) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE PostInitialize(HRESULT result, DWORD, DWORD) override {
         script_.calls.push_back(SUCCEEDED(result) ? "CoInitialize" : "CoInitialize failed");
