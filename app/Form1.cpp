@@ -19,9 +19,11 @@ TForm1::TForm1(Platform& platform)
            [this] { return store_.SaveOptionSettings(settings_); }, [this] { return Handle; }}),
       hotkey_(focus_, settings_, platform.keys, platform.codePage,
               [this] { return store_.SaveHotkeySettings(settings_); }),
-      windowHider_(platform.windows, hiding_, [this] { record_.Save(); }),
-      trayHider_(platform.windows, platform.notificationArea, platform.boxes, hiding_,
-                 texts::kApplicationTitle, [this] { record_.Save(); }),
+      windowHider_(platform.windows, platform.kernel, hiding_, [this] { record_.Save(); }),
+      watch_(platform.windows, windowHider_, platform.clock, platform.keys, platform.ticker,
+             settings_),
+      trayHider_(platform.windows, platform.notificationArea, platform.boxes, platform.worker,
+                 hiding_, texts::kApplicationTitle, [this] { record_.Save(); }),
       muter_(platform.mixer, [this] { record_.Save(); }),
       record_(platform.hiddenRecord, platform.windows, platform.kernel, hiding_, muter_),
       opener_(platform.shell),
@@ -63,6 +65,8 @@ void TForm1::FormActivate() {
 bool TForm1::FormClose() {
     // Once we are gone nothing could bring back what the cleared screen took away.
     toggle_.ShowBeforeClose();
+    // The notification area's part of that show, and its record, run off this thread.
+    platform_.worker.Finish();
     hookBinding_.Unbind();
     if (!ShowingError(SavePageShowing())) return true;
     // The save failed and the close goes no further; without the library the program would
@@ -88,6 +92,11 @@ void TForm1::ApplicationEvents1Message(const QueuedMessage& Msg, bool& /*Handled
 
 void TForm1::SetWindowsHidden(bool hide) {
     windowHider_.SetWindowsHidden(hide, settings_.HideFloating != 0);
+    if (hide) {
+        watch_.Start(hiding_.HiddenWindows);
+    } else {
+        watch_.Stop();
+    }
 }
 
 void TForm1::ToggleMute() {
@@ -100,8 +109,6 @@ void TForm1::HideTrayButtons() {
 
 void TForm1::ShowTrayButtons() {
     trayHider_.ShowTrayButtons();
-    // The last step of every show: nothing of ours is hidden any more.
-    record_.Remove();
 }
 
 void TForm1::PutSavedVolumeBack() {
@@ -109,7 +116,7 @@ void TForm1::PutSavedVolumeBack() {
 }
 
 void TForm1::OpenAfterHide() {
-    opener_.OpenAfterHide(settings_, Handle);
+    if (opener_.OpenAfterHide(settings_, Handle)) watch_.NoteAutoOpen();
 }
 
 void TForm1::FindTrayWindows() {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "hiding/AutoOpener.h"
+#include "hiding/ClearedScreenWatch.h"
 #include "hiding/HiddenRecordKeeper.h"
 #include "hiding/HidingState.h"
 #include "hiding/ToggleController.h"
@@ -81,6 +82,7 @@ class TForm1 : public ToggleActions {
     controls::TabSheet TabSheet3;  // the About page
     controls::PageControl PageControl1{focus_};
     WindowHider windowHider_;
+    ClearedScreenWatch watch_;
     TrayHider trayHider_;
     VolumeMuter muter_;
     HiddenRecordKeeper record_;

@@ -13,8 +13,8 @@ class AutoOpener {
     explicit AutoOpener(Shell& shell) : shell_(shell) {}
 
     // The targets are taken as they stand, checked by nobody: a target the shell cannot open
-    // is its business.
-    void OpenAfterHide(const Settings& settings, WindowHandle owner);
+    // is its business. True when a target was handed to the shell.
+    bool OpenAfterHide(const Settings& settings, WindowHandle owner);
 
   private:
     Shell& shell_;

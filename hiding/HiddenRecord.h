@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hiding/WindowHider.h"
+#include "hiding/HidingState.h"
 
 namespace hushpane {
 

@@ -5,26 +5,28 @@
 
 #include "hiding/HandleText.h"
 
+
 namespace hushpane {
 
 void HiddenRecordKeeper::Save() {
-    file_.Replace(FormatHiddenRecord(Current()));
-}
-
-void HiddenRecordKeeper::Remove() {
-    file_.Remove();
+    const HiddenRecord record = Current();
+    if (record.windows.empty() && record.buttons.empty() && record.savedVolume == 0) {
+        file_.Remove();
+        return;
+    }
+    file_.Replace(FormatHiddenRecord(record));
 }
 
 HiddenRecord HiddenRecordKeeper::Current() {
     HiddenRecord record;
     record.runProcessId = kernel_.CurrentProcessId();
     record.runStartTime = kernel_.ProcessStartTime(record.runProcessId).value_or(0);
-    const auto addWindow = [&](WindowHandle window) {
+    record.windows = state_.HiddenWindows;
+    if (state_.TrayChevronHidden) {
+        const WindowHandle chevron = state_.TrayChevronWnd;
         record.windows.push_back(
-            {window, windows_.GetWindowProcessId(window), windows_.GetWindowClassName(window)});
-    };
-    for (const std::string& entry : state_.HiddenWindows) addWindow(WindowHandleFromText(entry));
-    if (state_.TrayChevronHidden) addWindow(state_.TrayChevronWnd);
+            {chevron, windows_.GetWindowProcessId(chevron), windows_.GetWindowClassName(chevron)});
+    }
     record.shellProcessId = windows_.GetWindowProcessId(state_.TrayToolbarWnd);
     for (const std::string& entry : state_.HiddenTrayButtons) {
         if (const std::optional<std::int32_t> command = TrayCommandFromText(entry)) {
@@ -40,14 +42,17 @@ void HiddenRecordKeeper::ReplayLeftover(WindowHider& windowHider, TrayHider& tra
     const std::optional<std::string> text = file_.Read();
     if (!text) return;
     const std::optional<HiddenRecord> record = ParseHiddenRecord(*text);
-    if (record) {
-        // Another logon of the same user may run us too; what it hid is its own to bring back.
-        if (kernel_.ProcessStartTime(record->runProcessId) == record->runStartTime) return;
-        windowHider.ShowLeftoverWindows(record->windows);
-        trayHider.ShowLeftoverButtons(record->shellProcessId, record->buttons);
-        if (record->savedVolume != 0) muter.RestoreVolume(record->savedVolume);
+    if (!record) {
+        file_.Remove();
+        return;
     }
-    file_.Remove();
+    // Another logon of the same user may run us too; what it hid is its own to bring back.
+    if (kernel_.ProcessStartTime(record->runProcessId) == record->runStartTime) return;
+    windowHider.ShowLeftoverWindows(record->windows);
+    if (record->savedVolume != 0) muter.RestoreVolume(record->savedVolume);
+    // The record goes once the buttons are back too, and says what a press has hidden since,
+    // if one came first.
+    trayHider.ShowLeftoverButtons(record->shellProcessId, record->buttons, [this] { Save(); });
 }
 
 }  // namespace hushpane

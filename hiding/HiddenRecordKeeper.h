@@ -19,11 +19,10 @@ class HiddenRecordKeeper {
                        const HidingState& state, const VolumeMuter& muter)
         : file_(file), windows_(windows), kernel_(kernel), state_(state), muter_(muter) {}
 
-    // Writes down what is hidden now or listed to go next. A record that cannot be written
-    // costs the press nothing and says nothing: the press itself matters more.
+    // Writes down what is hidden now or listed to go next, or removes the record once nothing
+    // is. A record that cannot be written costs the press nothing and says nothing: the press
+    // itself matters more.
     void Save();
-    // Nothing of ours is hidden any more.
-    void Remove();
 
     // At start, before the first press: shows what the record of a run that is no longer
     // running names and is still hidden, puts its volume back, and removes the record. A

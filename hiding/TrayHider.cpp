@@ -22,27 +22,56 @@ void TrayHider::HideTrayButtons() {
     // Windows 11 or under Wine) has nothing of this kind to empty: that is no error to report
     // in the middle of a cleared screen.
     if (state_.TrayToolbarWnd == kNoWindow) return;
+    // Shown from this thread: the box must count as one of ours, so that the key that closes it
+    // is not taken for a press.
     if (windows_.GetWindowProcessId(state_.TrayToolbarWnd) == 0) {
         boxes_.ShowMessage(kTrayProcessIdUnknownText, caption_);
         return;
     }
-    // Held to the end of the pass: what it reserved in the shell goes when it does.
-    const std::unique_ptr<NotificationAreaPass> pass = area_.BeginPass(TrayWindows());
-    const std::vector<std::int32_t> toHide = ListButtonsToHide(*pass);
-    FindChevron();
-    recordBeforeHiding_();
-    for (const std::int32_t command : toHide) pass->SetButtonHidden(command, true);
-    // A shell we cannot reach keeps its buttons, but the chevron and layout steps harm nothing.
-    if (state_.TrayChevronWnd != kNoWindow) {
-        windows_.ShowWindow(state_.TrayChevronWnd, ShowCommand::Hide);
-    }
-    pass->RelayOut();
+    Listing& listing = listings_.emplace_back();
+    NotificationArea& area = area_;
+    const NotificationAreaWindows tray = TrayWindows();
+    worker_.Run(
+        [&area, tray, &listing] {
+            // The pass, and what it reserved in the shell, ends with the listing.
+            const std::unique_ptr<NotificationAreaPass> pass = area.BeginPass(tray);
+            listing.buttons = pass->ListButtons();
+            // Looked up afresh on every hide, so a chevron the shell made or remade since
+            // start-up is the one hidden.
+            listing.chevron = area.FindChevron();
+        },
+        [this] { HideListed(); });
 }
 
-std::vector<std::int32_t> TrayHider::ListButtonsToHide(NotificationAreaPass& pass) {
+void TrayHider::HideListed() {
+    const Listing listing = std::move(listings_.front());
+    listings_.pop_front();
+    if (!listing.wanted) return;
+    const std::vector<std::int32_t> toHide = ChooseButtonsToHide(listing.buttons);
+    state_.TrayChevronWnd = listing.chevron;
+    state_.TrayChevronHidden = listing.chevron != kNoWindow;
+    if (toHide.empty() && !state_.TrayChevronHidden) return;
+    recordChanged_();
+    NotificationArea& area = area_;
+    WindowManager& windows = windows_;
+    const NotificationAreaWindows tray = TrayWindows();
+    const WindowHandle chevron = listing.chevron;
+    worker_.Run(
+        [&area, &windows, tray, toHide, chevron] {
+            const std::unique_ptr<NotificationAreaPass> pass = area.BeginPass(tray);
+            for (const std::int32_t command : toHide) pass->SetButtonHidden(command, true);
+            // A shell we cannot reach keeps its buttons, but the chevron and layout steps harm
+            // nothing.
+            if (chevron != kNoWindow) windows.ShowWindow(chevron, ShowCommand::Hide);
+            pass->RelayOut();
+        },
+        [] {});
+}
+
+std::vector<std::int32_t> TrayHider::ChooseButtonsToHide(const std::vector<TrayButton>& buttons) {
     std::vector<std::int32_t> toHide;
     // A pass the shell cuts short keeps what it has listed: those go, and come back.
-    for (const TrayButton& button : pass.ListButtons()) {
+    for (const TrayButton& button : buttons) {
         // A button its own program hid is not ours to show again later; one the shell would
         // not tell us about is left alone too.
         if (button.hidden) continue;
@@ -54,41 +83,66 @@ std::vector<std::int32_t> TrayHider::ListButtonsToHide(NotificationAreaPass& pas
     return toHide;
 }
 
-void TrayHider::FindChevron() {
-    // Looked up afresh on every pass, so a chevron the shell made or remade since start-up is
-    // the one hidden.
-    state_.TrayChevronWnd = area_.FindChevron();
-    state_.TrayChevronHidden = state_.TrayChevronWnd != kNoWindow;
-}
-
 void TrayHider::ShowTrayButtons() {
-    const std::unique_ptr<NotificationAreaPass> pass = area_.BeginPass(TrayWindows());
+    // A listing not back yet hides nothing when it comes: its screen is already back.
+    for (Listing& listing : listings_) listing.wanted = false;
+    std::vector<std::int32_t> toShow;
     for (const std::string& entry : state_.HiddenTrayButtons) {
         // Only our own texts are listed, so one that is no identifier cannot occur; passing it
         // over keeps a stray entry from showing button 0.
-        const std::optional<std::int32_t> command = TrayCommandFromText(entry);
-        if (!command) continue;
-        pass->SetButtonHidden(*command, false);
+        if (const std::optional<std::int32_t> command = TrayCommandFromText(entry)) {
+            toShow.push_back(*command);
+        }
     }
-    if (state_.TrayChevronWnd != kNoWindow) {
-        windows_.ShowWindow(state_.TrayChevronWnd, ShowCommand::Show);
+    const WindowHandle chevron = state_.TrayChevronWnd;
+    if (toShow.empty() && chevron == kNoWindow) {
+        recordChanged_();
+        return;
     }
-    state_.TrayChevronHidden = false;
-    pass->RelayOut();
-    state_.HiddenTrayButtons.clear();
+    NotificationArea& area = area_;
+    WindowManager& windows = windows_;
+    const NotificationAreaWindows tray = TrayWindows();
+    worker_.Run(
+        [&area, &windows, tray, toShow, chevron] {
+            const std::unique_ptr<NotificationAreaPass> pass = area.BeginPass(tray);
+            for (const std::int32_t command : toShow) pass->SetButtonHidden(command, false);
+            if (chevron != kNoWindow) windows.ShowWindow(chevron, ShowCommand::Show);
+            pass->RelayOut();
+        },
+        [this, shown = toShow.size()] {
+            // A hide given since then lists its buttons after these, so the ones shown are
+            // still the first.
+            state_.HiddenTrayButtons.erase(
+                state_.HiddenTrayButtons.begin(),
+                state_.HiddenTrayButtons.begin() +
+                    static_cast<std::ptrdiff_t>(std::min(shown, state_.HiddenTrayButtons.size())));
+            state_.TrayChevronHidden = false;
+            // Nothing of ours is hidden there any more: the record can say so.
+            recordChanged_();
+        });
 }
 
 void TrayHider::ShowLeftoverButtons(std::uint32_t shellProcessId,
-                                    const std::vector<std::int32_t>& commands) {
-    if (commands.empty() || state_.TrayToolbarWnd == kNoWindow) return;
+                                    const std::vector<std::int32_t>& commands,
+                                    std::function<void()> done) {
     // A restarted shell gave its buttons new identifiers, so the old ones could name others.
-    if (windows_.GetWindowProcessId(state_.TrayToolbarWnd) != shellProcessId) return;
-    const std::unique_ptr<NotificationAreaPass> pass = area_.BeginPass(TrayWindows());
-    for (const std::int32_t command : commands) {
-        if (!pass->IsButtonHidden(command).value_or(false)) continue;
-        pass->SetButtonHidden(command, false);
+    if (commands.empty() || state_.TrayToolbarWnd == kNoWindow ||
+        windows_.GetWindowProcessId(state_.TrayToolbarWnd) != shellProcessId) {
+        done();
+        return;
     }
-    pass->RelayOut();
+    NotificationArea& area = area_;
+    const NotificationAreaWindows tray = TrayWindows();
+    worker_.Run(
+        [&area, tray, commands] {
+            const std::unique_ptr<NotificationAreaPass> pass = area.BeginPass(tray);
+            for (const std::int32_t command : commands) {
+                if (!pass->IsButtonHidden(command).value_or(false)) continue;
+                pass->SetButtonHidden(command, false);
+            }
+            pass->RelayOut();
+        },
+        std::move(done));
 }
 
 NotificationAreaWindows TrayHider::TrayWindows() const {

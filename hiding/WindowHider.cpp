@@ -1,8 +1,9 @@
 #include "hiding/WindowHider.h"
 
+#include <algorithm>
 #include <string>
 
-#include "hiding/HandleText.h"
+#include "hiding/StackOrder.h"
 
 namespace hushpane {
 namespace {
@@ -20,6 +21,7 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating) {
         return;
     }
     const std::size_t firstListed = state_.HiddenWindows.size();
+    const WindowHandle foreground = windows_.GetForegroundWindow();
     windows_.EnumerateTopLevelWindows([this, hideFloating](WindowHandle window) {
         if (hideFloating) {
             HideAnyWindow(window);
@@ -27,6 +29,12 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating) {
             HideTitledWindow(window);
         }
     });
+    const auto listed = state_.HiddenWindows.begin() + static_cast<std::ptrdiff_t>(firstListed);
+    if (foreground != kNoWindow &&
+        std::any_of(listed, state_.HiddenWindows.end(),
+                    [foreground](const RecordedWindow& w) { return w.handle == foreground; })) {
+        state_.FrontWindow = foreground;
+    }
     // The record names every window before any goes, so a run that ends in between leaves
     // nothing hidden that the next run cannot find.
     recordBeforeHiding_();
@@ -34,7 +42,7 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating) {
     // so going from the top down would move the activation through every window in turn
     // (under Wine that tripled the time a hide press took). The list keeps the system's order.
     for (std::size_t i = state_.HiddenWindows.size(); i > firstListed; --i) {
-        windows_.ShowWindow(WindowHandleFromText(state_.HiddenWindows[i - 1]), ShowCommand::Hide);
+        windows_.ShowWindow(state_.HiddenWindows[i - 1].handle, ShowCommand::Hide);
     }
 }
 
@@ -53,23 +61,67 @@ void WindowHider::ListIfEligible(WindowHandle window, bool spareUntitled) {
     const std::string title = windows_.GetWindowTextAnsi(window, kTitleBufferSize);
     if (spareUntitled && title.empty()) return;
     if (title == kDesktopWindowTitle) return;
-    state_.HiddenWindows.push_back(WindowHandleToText(window));
+    state_.HiddenWindows.push_back(
+        {window, windows_.GetWindowProcessId(window), windows_.GetWindowClassName(window)});
+}
+
+bool WindowHider::IsSameWindow(const RecordedWindow& recorded) {
+    return windows_.IsWindow(recorded.handle) &&
+           windows_.GetWindowProcessId(recorded.handle) == recorded.processId &&
+           windows_.GetWindowClassName(recorded.handle) == recorded.className;
 }
 
 void WindowHider::ShowHiddenWindows() {
-    for (const std::string& entry : state_.HiddenWindows) {
-        const WindowHandle window = WindowHandleFromText(entry);
-        if (windows_.IsWindow(window)) windows_.ShowWindow(window, ShowCommand::Show);
+    std::vector<WindowHandle> shown;
+    WindowHandle front = kNoWindow;
+    for (const RecordedWindow& recorded : state_.HiddenWindows) {
+        // A handle the system has since given to another window keeps that window as it is.
+        if (!IsSameWindow(recorded)) continue;
+        shown.push_back(recorded.handle);
+        if (recorded.handle == state_.FrontWindow) front = recorded.handle;
     }
+    // In the stack first, then shown where they stand: each window appears in its place.
+    RestoreStackOrder(shown, front);
+    for (const WindowHandle window : shown) windows_.ShowWindow(window, ShowCommand::Show);
+    if (front != kNoWindow) BringBackToFront(front);
     state_.HiddenWindows.clear();
+    state_.FrontWindow = kNoWindow;
+}
+
+void WindowHider::RestoreStackOrder(const std::vector<WindowHandle>& shown, WindowHandle front) {
+    // The hide's own activations, or the windows' programs meanwhile, may have moved them. The
+    // stack of hidden windows is kept like that of visible ones, so it can be set right before
+    // they show. Always-on-top windows and the others are two groups, each put back in itself.
+    std::vector<WindowHandle> stack;
+    windows_.EnumerateTopLevelWindows([&stack](WindowHandle window) { stack.push_back(window); });
+    for (const bool topmost : {true, false}) {
+        std::vector<WindowHandle> group;
+        if (front != kNoWindow && windows_.IsTopmost(front) == topmost) group.push_back(front);
+        for (const WindowHandle window : shown) {
+            if (window != front && windows_.IsTopmost(window) == topmost) group.push_back(window);
+        }
+        for (const StackMove& move : MovesToRestoreOrder(group, stack)) {
+            windows_.PlaceBelow(move.window, move.above);
+        }
+    }
+}
+
+void WindowHider::BringBackToFront(WindowHandle front) {
+    // Windows lets a program set the foreground window only on some conditions, one being that
+    // no window holds the foreground; a low-level hook gives us none of the others. Asked
+    // anyway, it refuses and flashes the window's taskbar button instead, so where the rules
+    // refuse the window stays where the stack order put it, on top of the others, inactive.
+    // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-setforegroundwindow
+    const WindowHandle foreground = windows_.GetForegroundWindow();
+    if (foreground == kNoWindow ||
+        windows_.GetWindowProcessId(foreground) == kernel_.CurrentProcessId()) {
+        windows_.SetForegroundWindow(front);
+    }
 }
 
 void WindowHider::ShowLeftoverWindows(const std::vector<RecordedWindow>& windows) {
     for (const RecordedWindow& recorded : windows) {
-        // A handle the system has since given to another window keeps that window as it is.
-        if (!windows_.IsWindow(recorded.handle)) continue;
-        if (windows_.GetWindowProcessId(recorded.handle) != recorded.processId) continue;
-        if (windows_.GetWindowClassName(recorded.handle) != recorded.className) continue;
+        if (!IsSameWindow(recorded)) continue;
         if (windows_.IsWindowVisible(recorded.handle)) continue;
         windows_.ShowWindow(recorded.handle, ShowCommand::Show);
     }

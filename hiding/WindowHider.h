@@ -2,33 +2,28 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "hiding/HidingState.h"
+#include "platform/Kernel.h"
 #include "platform/WindowManager.h"
 
 namespace hushpane {
 
-// A window as a record of what was hidden names it: by handle, and by what tells a reused
-// handle from the window we hid.
-struct RecordedWindow {
-    WindowHandle handle = kNoWindow;
-    std::uint32_t processId = 0;
-    std::string className;
-
-    bool operator==(const RecordedWindow&) const = default;
-};
-
-// Hides every visible top-level window that passes a filter, and shows exactly those again.
+// Hides every visible top-level window that passes a filter, and shows exactly those again as
+// they stood: in the same order in the stack, the one that was in front on top and, where the
+// system lets us, active again.
 class WindowHider {
   public:
     // recordBeforeHiding runs once the pass has listed the windows it hides, before the first
     // of them goes.
-    WindowHider(WindowManager& windows, HidingState& state,
+    WindowHider(WindowManager& windows, Kernel& kernel, HidingState& state,
                 std::function<void()> recordBeforeHiding)
-        : windows_(windows), state_(state), recordBeforeHiding_(std::move(recordBeforeHiding)) {}
+        : windows_(windows),
+          kernel_(kernel),
+          state_(state),
+          recordBeforeHiding_(std::move(recordBeforeHiding)) {}
 
     // hide: a hide pass with the filter chosen by hideFloating; otherwise the show pass.
     void SetWindowsHidden(bool hide, bool hideFloating);
@@ -37,6 +32,9 @@ class WindowHider {
     void HideTitledWindow(WindowHandle window);
     void HideAnyWindow(WindowHandle window);
 
+    // Whether the handle still names the window we recorded, not a later one given its handle.
+    bool IsSameWindow(const RecordedWindow& recorded);
+
     // Shows the windows a run that ended while the screen was cleared had hidden, those that
     // are still the same window and still hidden.
     void ShowLeftoverWindows(const std::vector<RecordedWindow>& windows);
@@ -44,8 +42,11 @@ class WindowHider {
   private:
     void ListIfEligible(WindowHandle window, bool spareUntitled);
     void ShowHiddenWindows();
+    void RestoreStackOrder(const std::vector<WindowHandle>& shown, WindowHandle front);
+    void BringBackToFront(WindowHandle front);
 
     WindowManager& windows_;
+    Kernel& kernel_;
     HidingState& state_;
     std::function<void()> recordBeforeHiding_;
 };

@@ -34,7 +34,7 @@ struct TrayButton {
 // One pass over the notification area: a hide, a show or the replay of a record. The first
 // request the shell lets run out of time marks it as not answering for the rest of the pass:
 // later questions get no answer at once, and what is asked of it waits in its queue until it
-// runs again. So a hung shell costs a press one time limit at most.
+// runs again. So a hung shell costs a pass one time limit at most.
 class NotificationAreaPass {
   public:
     virtual ~NotificationAreaPass() = default;

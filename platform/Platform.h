@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/BackgroundWorker.h"
+#include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
@@ -13,6 +15,7 @@
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "platform/StartupLinks.h"
+#include "platform/Ticker.h"
 #include "platform/WindowManager.h"
 
 namespace hushpane {
@@ -34,6 +37,9 @@ struct Platform {
     KeyState& keys;
     FileDialogs& dialogs;
     HiddenRecordFile& hiddenRecord;
+    BackgroundWorker& worker;
+    Clock& clock;
+    Ticker& ticker;
 };
 
 }  // namespace hushpane

@@ -8,6 +8,8 @@
 
 namespace hushpane {
 
+// Show leaves the window where it stands in the stack and in its state, minimised or not, and
+// activates nothing (SW_SHOWNA).
 enum class ShowCommand { Hide, Show };
 
 // The window manager (user32) as the hiding engine and the main window use it.
@@ -30,6 +32,21 @@ class WindowManager {
     virtual std::string GetWindowClassName(WindowHandle window) = 0;
     // The id of the process that owns the window; 0 for a handle that names no window.
     virtual std::uint32_t GetWindowProcessId(WindowHandle window) = 0;
+    // Whether the window's thread has stopped taking its messages for a while (IsHungAppWindow).
+    // A thread that has only just stopped does not count yet.
+    virtual bool IsHung(WindowHandle window) = 0;
+    // Whether the window stays above all others (WS_EX_TOPMOST): such windows make a group of
+    // their own in the stack.
+    virtual bool IsTopmost(WindowHandle window) = 0;
+    // Asks the window's own thread to move it in the stack, directly below above, or to the top
+    // of its group when above is kNoWindow, without activating it; returns at once like
+    // ShowWindow.
+    virtual void PlaceBelow(WindowHandle window, WindowHandle above) = 0;
+    // kNoWindow when no window holds the foreground.
+    virtual WindowHandle GetForegroundWindow() = 0;
+    // Makes the window the foreground window with the keyboard focus, as far as the system
+    // lets this program; returns at once.
+    virtual void SetForegroundWindow(WindowHandle window) = 0;
     // Waits for the answer: only for windows of our own thread.
     virtual std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,
                                             std::uintptr_t wParam, std::intptr_t lParam) = 0;

@@ -3,6 +3,8 @@
 #include "app/Project1.h"
 #include "app/win32/MainWindowHost.h"
 #include "platform/win32/LibrarySearch.h"
+#include "platform/win32/Win32BackgroundWorker.h"
+#include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32FileDialogs.h"
 #include "platform/win32/Win32Files.h"
@@ -16,6 +18,7 @@
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32StartupLinks.h"
+#include "platform/win32/Win32Ticker.h"
 #include "platform/win32/Win32WindowManager.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -35,8 +38,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32KeyState keys;
     win32::Win32FileDialogs dialogs;
     win32::Win32HiddenRecordFile hiddenRecord;
-    Platform platform{kernel, windows, boxes,    hookLibrary,  files, trayArea, codePage,
-                      mixer,  shell,   registry, startupLinks, keys,  dialogs,  hiddenRecord};
+    // After everything its work uses, so that it ends first.
+    win32::Win32BackgroundWorker worker;
+    win32::Win32Clock clock;
+    win32::Win32Ticker ticker;
+    Platform platform{kernel,   windows,      boxes,  hookLibrary, files,        trayArea,
+                      codePage, mixer,        shell,  registry,    startupLinks, keys,
+                      dialogs,  hiddenRecord, worker, clock,       ticker};
 
     TForm1 form(platform);
     win32::MainWindowHost host(instance);

@@ -6,13 +6,15 @@
 
 namespace hushpane::win32 {
 
-// How long one request may keep a press waiting for the shell's toolbar or taskbar.
-inline constexpr UINT kShellAnswerLimitMs = 300;
+// How long one request waits for the shell's toolbar or taskbar. The passes run on a thread of
+// their own, so the wait holds up no press: long enough for a shell that is only slow (at logon,
+// under load), short enough that a hung one costs a close little.
+inline constexpr UINT kShellAnswerLimitMs = 4000;
 
 // The messages of one pass to the shell's windows. The first request the shell lets run out
 // of time marks it as not answering: the rest of the pass asks nothing more of it and posts
 // its notices instead, to be carried out once the shell runs again. So a hung shell costs a
-// press one time limit at most.
+// pass one time limit at most.
 class ShellMessenger {
   public:
     // The answer, or nothing when the shell did not give one in time (now or earlier).

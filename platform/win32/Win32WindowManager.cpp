@@ -43,7 +43,11 @@ void Win32WindowManager::ShowWindow(WindowHandle window, ShowCommand command) {
     // ShowWindow waits for the window's own thread, so one frozen program would stop a whole
     // press; the asynchronous call leaves the change in that thread's queue instead. For a
     // window of our own thread it acts at once, like ShowWindow.
-    ::ShowWindowAsync(ToHwnd(window), command == ShowCommand::Show ? SW_SHOW : SW_HIDE);
+    // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-showwindowasync
+    // SW_SHOWNA, not SW_SHOW: activating each window in turn would restack them one by one and
+    // cost the press a round of activation messages per window, and SW_SHOWNOACTIVATE would
+    // restore a minimised window.
+    ::ShowWindowAsync(ToHwnd(window), command == ShowCommand::Show ? SW_SHOWNA : SW_HIDE);
 }
 
 std::string Win32WindowManager::GetWindowClassName(WindowHandle window) {
@@ -57,6 +61,36 @@ std::uint32_t Win32WindowManager::GetWindowProcessId(WindowHandle window) {
     DWORD processId = 0;
     GetWindowThreadProcessId(ToHwnd(window), &processId);
     return processId;
+}
+
+bool Win32WindowManager::IsHung(WindowHandle window) {
+    // Asks the system's own bookkeeping; the window's thread is not involved.
+    // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-ishungappwindow
+    return ::IsHungAppWindow(ToHwnd(window));
+}
+
+bool Win32WindowManager::IsTopmost(WindowHandle window) {
+    return (GetWindowLongPtrW(ToHwnd(window), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+void Win32WindowManager::PlaceBelow(WindowHandle window, WindowHandle above) {
+    // SWP_ASYNCWINDOWPOS posts the change to the window's own thread instead of waiting for it,
+    // as ShowWindowAsync does; plain SetWindowPos, DeferWindowPos and SetWindowPlacement all
+    // wait.
+    // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-setwindowpos
+    ::SetWindowPos(ToHwnd(window), above == kNoWindow ? HWND_TOP : ToHwnd(above), 0, 0, 0, 0,
+                   SWP_ASYNCWINDOWPOS | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE |
+                       SWP_NOOWNERZORDER);
+}
+
+WindowHandle Win32WindowManager::GetForegroundWindow() {
+    return FromHwnd(::GetForegroundWindow());
+}
+
+void Win32WindowManager::SetForegroundWindow(WindowHandle window) {
+    // For a window of another thread the system queues the activation to that thread and
+    // returns; nothing here waits on it.
+    ::SetForegroundWindow(ToHwnd(window));
 }
 
 std::intptr_t Win32WindowManager::SendWindowMessage(WindowHandle window, std::uint32_t message,

@@ -13,6 +13,11 @@ class Win32WindowManager : public WindowManager {
     void ShowWindow(WindowHandle window, ShowCommand command) override;
     std::string GetWindowClassName(WindowHandle window) override;
     std::uint32_t GetWindowProcessId(WindowHandle window) override;
+    bool IsHung(WindowHandle window) override;
+    bool IsTopmost(WindowHandle window) override;
+    void PlaceBelow(WindowHandle window, WindowHandle above) override;
+    WindowHandle GetForegroundWindow() override;
+    void SetForegroundWindow(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,
                                     std::uintptr_t wParam, std::intptr_t lParam) override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "tests/fakes/FakeBackgroundWorker.h"
 #include "tests/fakes/FakeCodePage.h"
 #include "tests/fakes/FakeFiles.h"
 #include "tests/fakes/FakeHiddenRecordFile.h"
@@ -11,6 +12,7 @@
 #include "tests/fakes/FakeShell.h"
 #include "tests/fakes/FakeStartupLinks.h"
 #include "tests/fakes/FakeSystem.h"
+#include "tests/fakes/FakeTime.h"
 #include "tests/fakes/FakeWindowManager.h"
 
 namespace hushpane::fake {
@@ -32,8 +34,12 @@ struct FakePlatform {
     FakeKeyState keys;
     FakeFileDialogs dialogs;
     FakeHiddenRecordFile hiddenRecord{log};
-    Platform platform{kernel, windows, boxes,    hookLibrary,  files, trayArea, codePage,
-                      mixer,  shell,   registry, startupLinks, keys,  dialogs,  hiddenRecord};
+    FakeBackgroundWorker worker;
+    FakeClock clock;
+    FakeTicker ticker;
+    Platform platform{kernel,   windows,      boxes, hookLibrary, files,        trayArea,
+                      codePage, mixer,        shell, registry,    startupLinks, keys,
+                      dialogs,  hiddenRecord, worker, clock,      ticker};
 };
 
 }  // namespace hushpane::fake

@@ -19,12 +19,16 @@ FakeWindow* FakeWindowManager::Find(WindowHandle handle) {
     return it == windows_.end() ? nullptr : &*it;
 }
 
-void FakeWindowManager::EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) {
+std::vector<WindowHandle> FakeWindowManager::Stack() {
     std::vector<WindowHandle> topLevel;
     for (const FakeWindow& w : windows_) {
         if (w.parent == kNoWindow) topLevel.push_back(w.handle);
     }
-    for (WindowHandle handle : topLevel) visit(handle);
+    return topLevel;
+}
+
+void FakeWindowManager::EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) {
+    for (WindowHandle handle : Stack()) visit(handle);
 }
 
 bool FakeWindowManager::IsWindow(WindowHandle window) {
@@ -57,6 +61,43 @@ std::string FakeWindowManager::GetWindowClassName(WindowHandle window) {
 std::uint32_t FakeWindowManager::GetWindowProcessId(WindowHandle window) {
     const FakeWindow* w = Find(window);
     return w ? w->processId : 0;
+}
+
+bool FakeWindowManager::IsHung(WindowHandle window) {
+    const FakeWindow* w = Find(window);
+    return w && w->hung;
+}
+
+bool FakeWindowManager::IsTopmost(WindowHandle window) {
+    const FakeWindow* w = Find(window);
+    return w && w->topmost;
+}
+
+void FakeWindowManager::PlaceBelow(WindowHandle window, WindowHandle above) {
+    log_.Add("place " + std::to_string(window) + " below " +
+             (above == kNoWindow ? std::string("top") : std::to_string(above)));
+    const FakeWindow* moving = Find(window);
+    if (!moving || moving->hung) return;
+    FakeWindow moved = *moving;
+    Destroy(window);
+    auto at = windows_.begin();
+    if (above == kNoWindow) {
+        // The top of its group: below every always-on-top window unless it is one.
+        if (!moved.topmost) {
+            at = std::find_if(windows_.begin(), windows_.end(),
+                              [](const FakeWindow& w) { return !w.topmost; });
+        }
+    } else {
+        at = std::find_if(windows_.begin(), windows_.end(),
+                          [above](const FakeWindow& w) { return w.handle == above; });
+        if (at != windows_.end()) ++at;
+    }
+    windows_.insert(at, std::move(moved));
+}
+
+void FakeWindowManager::SetForegroundWindow(WindowHandle window) {
+    log_.Add("foreground " + std::to_string(window));
+    foreground = window;
 }
 
 std::intptr_t FakeWindowManager::SendWindowMessage(WindowHandle window, std::uint32_t message,

@@ -18,9 +18,11 @@ struct FakeWindow {
     std::uint32_t processId = 1;
     // Its thread has stopped taking messages: what is asked of it waits until it recovers.
     bool hung = false;
+    bool topmost = false;
 };
 
-// A desktop of windows in enumeration order. Destroyed windows stay out of the table.
+// A desktop of windows in enumeration order, which is the stack from front to back. Destroyed
+// windows stay out of the table.
 class FakeWindowManager : public WindowManager {
   public:
     explicit FakeWindowManager(CallLog& log) : log_(log) {}
@@ -37,6 +39,9 @@ class FakeWindowManager : public WindowManager {
         std::intptr_t lParam;
     };
     std::vector<Sent> sent;
+    WindowHandle foreground = kNoWindow;
+    // The top-level windows front to back, as EnumerateTopLevelWindows gives them.
+    std::vector<WindowHandle> Stack();
 
     void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) override;
     bool IsWindow(WindowHandle window) override;
@@ -45,6 +50,11 @@ class FakeWindowManager : public WindowManager {
     void ShowWindow(WindowHandle window, ShowCommand command) override;
     std::string GetWindowClassName(WindowHandle window) override;
     std::uint32_t GetWindowProcessId(WindowHandle window) override;
+    bool IsHung(WindowHandle window) override;
+    bool IsTopmost(WindowHandle window) override;
+    void PlaceBelow(WindowHandle window, WindowHandle above) override;
+    WindowHandle GetForegroundWindow() override { return foreground; }
+    void SetForegroundWindow(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,
                                     std::uintptr_t wParam, std::intptr_t lParam) override;
 

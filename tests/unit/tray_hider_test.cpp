@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hiding/TrayHider.h"
+#include "tests/fakes/FakeBackgroundWorker.h"
 #include "tests/fakes/FakeNotificationArea.h"
 #include "tests/fakes/FakeSystem.h"
 #include "tests/fakes/FakeWindowManager.h"
@@ -48,8 +49,9 @@ class Desk {
     fake::FakeWindowManager windows{log};
     fake::FakeNotificationArea area{log};
     fake::FakeMessageBoxes boxes{log};
+    fake::FakeBackgroundWorker worker;
     HidingState state;
-    TrayHider hider{windows, area, boxes, state, kCaption, [this] { log.Add("record"); }};
+    TrayHider hider{windows, area, boxes, worker, state, kCaption, [this] { log.Add("record"); }};
 
     // The shell's windows, and the notification area finding them with these buttons.
     void AddShell(std::vector<TrayButton> buttons, const ShellOptions& options = {}) {
@@ -82,8 +84,8 @@ class Desk {
     // The last pass had the taskbar lay the notification area out, as its last request.
     bool EndsWithTaskbarLayout(WindowHandle taskbar) const {
         if (area.passes.empty() || area.passes.back().taskbar != taskbar) return false;
-        return log.calls.size() >= 2 && log.calls[log.calls.size() - 2] == "relayout" &&
-               log.calls.back() == "end of pass";
+        const auto end = std::find(log.calls.rbegin(), log.calls.rend(), "end of pass");
+        return end != log.calls.rend() && end + 1 != log.calls.rend() && *(end + 1) == "relayout";
     }
 };
 
@@ -172,14 +174,17 @@ TEST(TrayHiderTest, HidesTheChevronAndHoldsThePassUntilTheTaskbarIsLaidOut) {
     EXPECT_EQ(desk.log.calls.front(), "list buttons");
     EXPECT_EQ(Texts(desk.log.calls.end() - 3, desk.log.calls.end()),
               (Texts{"hide 260", "relayout", "end of pass"}));
-    ASSERT_EQ(desk.area.passes.size(), 1u);
+    // One pass lists, the next hides once the record is written.
+    ASSERT_EQ(desk.area.passes.size(), 2u);
     EXPECT_EQ(desk.area.passes[0], (NotificationAreaWindows{kTray.taskbar, kTray.toolbar}));
+    EXPECT_EQ(desk.area.passes[1], desk.area.passes[0]);
 
     desk.log.calls.clear();
     desk.hider.ShowTrayButtons();
     EXPECT_TRUE(desk.windows.Visible(kTray.chevron));
     EXPECT_FALSE(desk.state.TrayChevronHidden);
-    EXPECT_EQ(desk.log.calls, (Texts{"show button 1", "show 260", "relayout", "end of pass"}));
+    EXPECT_EQ(desk.log.calls,
+              (Texts{"show button 1", "show 260", "relayout", "end of pass", "record"}));
 }
 
 TEST(TrayHiderTest, AnEmptyNotificationAreaStillLosesItsChevron) {
@@ -206,7 +211,7 @@ TEST(TrayHiderTest, AChevronGoneSinceTheLastPassIsForgotten) {
     EXPECT_FALSE(desk.state.TrayChevronHidden);
     desk.log.calls.clear();
     desk.hider.ShowTrayButtons();
-    EXPECT_EQ(desk.log.calls, (Texts{"show button 1", "relayout", "end of pass"}));
+    EXPECT_EQ(desk.log.calls, (Texts{"show button 1", "relayout", "end of pass", "record"}));
 }
 
 TEST(TrayHiderTest, ListsAButtonWhetherOrNotTheToolbarLetsItGo) {
@@ -337,12 +342,12 @@ TEST(TrayHiderTest, ShowsTheButtonsALeftoverRecordNamesOnlyInTheSameShellAndOnly
                    Button(3, "Hidden by its own program", true)});
     desk.hider.FindTrayWindows();
 
-    desk.hider.ShowLeftoverButtons(kRestartedShellProcess, {1, 2});
+    desk.hider.ShowLeftoverButtons(kRestartedShellProcess, {1, 2}, [&] { desk.log.Add("done"); });
     EXPECT_EQ(desk.area.HiddenCommands(), (Commands{1, 3})) << "another shell's buttons";
     EXPECT_TRUE(desk.area.passes.empty());
 
     // 4: a button the toolbar does not know, which it says nothing about.
-    desk.hider.ShowLeftoverButtons(kShellProcess, {1, 2, 4});
+    desk.hider.ShowLeftoverButtons(kShellProcess, {1, 2, 4}, [&] { desk.log.Add("done"); });
     EXPECT_EQ(desk.area.HiddenCommands(), (Commands{3}));
     EXPECT_EQ(desk.CommandsLogged("ask button "), (Commands{1, 2, 4}));
     EXPECT_EQ(desk.CommandsLogged("show button "), (Commands{1}));
@@ -361,8 +366,9 @@ TEST(TrayHiderTest, FindsTheNotificationAreaAgainAfterTheShellRestarted) {
     EXPECT_EQ(desk.state.TrayToolbarWnd, kRestartedTray.toolbar);
     EXPECT_EQ(desk.state.TrayChevronWnd, kRestartedTray.chevron);
     EXPECT_EQ(desk.state.HiddenTrayButtons, (Texts{"2"}));
-    ASSERT_EQ(desk.area.passes.size(), 1u);
+    ASSERT_EQ(desk.area.passes.size(), 2u);
     EXPECT_EQ(desk.area.passes[0].toolbar, kRestartedTray.toolbar);
+    EXPECT_EQ(desk.area.passes[1].toolbar, kRestartedTray.toolbar);
     EXPECT_TRUE(desk.EndsWithTaskbarLayout(kRestartedTray.taskbar));
 
     desk.hider.ShowTrayButtons();
@@ -381,9 +387,10 @@ TEST(TrayHiderTest, KeepsTheToolbarItFoundWhileThatStillExists) {
     desk.state.TrayToolbarWnd = kRestartedTray.toolbar;
 
     desk.hider.HideTrayButtons();
-    ASSERT_EQ(desk.area.passes.size(), 1u);
+    ASSERT_EQ(desk.area.passes.size(), 2u);
     EXPECT_EQ(desk.area.passes[0],
               (NotificationAreaWindows{kRestartedTray.taskbar, kRestartedTray.toolbar}));
+    EXPECT_EQ(desk.area.passes[1], desk.area.passes[0]);
     EXPECT_TRUE(desk.EndsWithTaskbarLayout(kRestartedTray.taskbar));
 }
 

@@ -16,9 +16,15 @@ class WindowHiderTest : public ::testing::Test {
   protected:
     fake::FakePlatform fakes;
     HidingState state;
-    WindowHider hider{fakes.windows, state, [this] { fakes.log.Add("record"); }};
+    WindowHider hider{fakes.windows, fakes.kernel, state, [this] { fakes.log.Add("record"); }};
 
-    std::vector<std::string> Hidden() const { return state.HiddenWindows; }
+    std::vector<std::string> Hidden() const {
+        std::vector<std::string> handles;
+        for (const RecordedWindow& window : state.HiddenWindows) {
+            handles.push_back(WindowHandleToText(window.handle));
+        }
+        return handles;
+    }
 };
 
 struct FilterCase {
@@ -50,7 +56,7 @@ TEST_F(WindowHiderTest, FiltersEachWindowByVisibilityTitleAndTaskbar) {
             fake::FakePlatform local;
             HidingState localState;
             localState.TaskbarWnd = kTaskbar;
-            WindowHider localHider(local.windows, localState, [] {});
+            WindowHider localHider(local.windows, local.kernel, localState, [] {});
             local.windows.Add(c.window);
             localHider.SetWindowsHidden(true, floating);
             const bool expectHidden = floating ? c.hiddenWhenFloating : c.hiddenWhenTitledOnly;

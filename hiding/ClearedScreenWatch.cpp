@@ -1,0 +1,92 @@
+#include "hiding/ClearedScreenWatch.h"
+
+#include <algorithm>
+
+namespace hushpane {
+namespace {
+
+// Often enough that a window back on the screen goes again within about a quarter of a second,
+// seldom enough that watching costs nothing a user would notice.
+constexpr std::uint32_t kTickMs = 200;
+// After this many hides asked again, a program that keeps showing its window keeps it shown.
+constexpr int kMostHidesAskedAgain = 3;
+// What shows this soon after auto-open ran is taken for what the user wanted opened.
+constexpr std::uint32_t kAutoOpenGraceMs = 5000;
+constexpr std::uint16_t kVkMiddleButton = 0x04;  // VK_MBUTTON
+
+}  // namespace
+
+void ClearedScreenWatch::Start(const std::vector<RecordedWindow>& hidden) {
+    watched_.clear();
+    const std::uint32_t now = clock_.Now();
+    for (const RecordedWindow& window : hidden) watched_.push_back({window, true, now});
+    pressInputEnd_.reset();
+    autoOpenedAt_.reset();
+    if (watched_.empty()) return;
+    ticker_.Start(kTickMs, [this] { Tick(); });
+}
+
+void ClearedScreenWatch::NoteAutoOpen() {
+    autoOpenedAt_ = clock_.Now();
+}
+
+void ClearedScreenWatch::Stop() {
+    ticker_.Stop();
+    watched_.clear();
+}
+
+void ClearedScreenWatch::Tick() {
+    if (UserGaveInput()) {
+        // Whatever shows from now on may be the user's doing: the rest is theirs.
+        Stop();
+        return;
+    }
+    const bool justAutoOpened =
+        autoOpenedAt_ && !IsLater(clock_.Now(), *autoOpenedAt_ + kAutoOpenGraceMs);
+    std::erase_if(watched_, [this, justAutoOpened](Watched& watched) {
+        const WindowHandle window = watched.window.handle;
+        if (!windows_.IsWindowVisible(window)) {
+            watched.hideAsked = false;
+            return false;
+        }
+        if (watched.hideAsked && !MayAskAgain(watched)) return false;
+        if (justAutoOpened) return true;
+        if (!hider_.IsSameWindow(watched.window)) return true;
+        if (watched.hidesAskedAgain == kMostHidesAskedAgain) return true;
+        windows_.ShowWindow(window, ShowCommand::Hide);
+        watched.hideAsked = true;
+        watched.askedAt = clock_.Now();
+        ++watched.hidesAskedAgain;
+        return false;
+    });
+    if (watched_.empty()) Stop();
+}
+
+bool ClearedScreenWatch::MayAskAgain(const Watched& watched) {
+    // A window shown again within a tick of our request was never seen hidden, though its
+    // program did hide it. Its program answers, so asking again costs one message. One that has
+    // stopped answering is not asked again: its queue would only fill up with requests.
+    // Half a tick, since a timer's tick and the clock's are not exactly in step.
+    return !IsLater(watched.askedAt + kTickMs / 2, clock_.Now()) &&
+           !windows_.IsHung(watched.window.handle);
+}
+
+bool ClearedScreenWatch::UserGaveInput() {
+    return PressReleased() && IsLater(clock_.LastInputTime(), *pressInputEnd_);
+}
+
+bool ClearedScreenWatch::PressReleased() {
+    if (pressInputEnd_) return true;
+    // The press's own key, or button, going up is input too; only what comes after it is the
+    // user's. Until all of them are up nothing counts.
+    const std::uint16_t pressKeys[] = {static_cast<std::uint16_t>(settings_.HotkeyKey & 0xFF),
+                                       kVkControl, kVkMenu, kVkMiddleButton};
+    if (std::any_of(std::begin(pressKeys), std::end(pressKeys),
+                    [this](std::uint16_t key) { return key != 0 && keys_.IsKeyDownNow(key); })) {
+        return false;
+    }
+    pressInputEnd_ = clock_.LastInputTime();
+    return true;
+}
+
+}  // namespace hushpane

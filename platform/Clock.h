@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hushpane {
+
+// The system's millisecond tick, which wraps after about 49 days: compare two ticks only by
+// their difference.
+class Clock {
+  public:
+    virtual ~Clock() = default;
+
+    virtual std::uint32_t Now() = 0;
+    // The tick of the last input the user gave anywhere on the desktop: a key, a button, a move
+    // of the mouse.
+    virtual std::uint32_t LastInputTime() = 0;
+};
+
+// Whether tick a comes after tick b, across a wrap of the counter too.
+inline bool IsLater(std::uint32_t a, std::uint32_t b) {
+    return static_cast<std::int32_t>(a - b) > 0;
+}
+
+}  // namespace hushpane

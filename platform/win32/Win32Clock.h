@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+namespace hushpane::win32 {
+
+class Win32Clock : public Clock {
+  public:
+    std::uint32_t Now() override;
+    std::uint32_t LastInputTime() override;
+};
+
+}  // namespace hushpane::win32
