@@ -20,6 +20,7 @@
 #include "platform/win32/Win32MessageBoxes.h"
 #include "platform/win32/Win32NotificationArea.h"
 #include "platform/win32/Win32WindowManager.h"
+#include "tests/fakes/FakeBackgroundWorker.h"
 
 namespace hushpane {
 namespace {
@@ -239,13 +240,15 @@ std::vector<TrayButton> ListButtons(win32::Win32NotificationArea& area, const Te
 // The hider over a test shell, through the real adapters.
 struct RealTrayPass {
     RealTrayPass(const TestShell& shell, win32::Win32NotificationArea& area)
-        : hider(windows, area, boxes, state, "Hushpane", [] {}) {
+        : hider(windows, area, boxes, worker, state, "Hushpane", [] {}) {
         state.TaskbarWnd = shell.windows().taskbar;
         state.TrayToolbarWnd = shell.windows().toolbar;
     }
 
     win32::Win32WindowManager windows;
     win32::Win32MessageBoxes boxes;
+    // The passes run here, in turn, as the worker thread would run them.
+    fake::FakeBackgroundWorker worker;
     HidingState state;
     TrayHider hider;
 };

@@ -32,7 +32,8 @@ class TestWindow {
 TEST(Win32WindowManagerTest, HidesAndShowsRealWindowsThroughTheHider) {
     win32::Win32WindowManager windows;
     HidingState state;
-    WindowHider hider(windows, state, [] {});
+    win32::Win32Kernel kernel;
+    WindowHider hider(windows, kernel, state, [] {});
     TestWindow titled("Hushpane adapter test window", true);
     TestWindow untitled("", true);
     TestWindow invisible("Invisible adapter test window", false);
@@ -45,6 +46,38 @@ TEST(Win32WindowManagerTest, HidesAndShowsRealWindowsThroughTheHider) {
     hider.SetWindowsHidden(false, false);
     EXPECT_TRUE(IsWindowVisible(titled.hwnd()));
     EXPECT_FALSE(IsWindowVisible(invisible.hwnd()));
+}
+
+// Our own windows, so each asynchronous call acts before it returns.
+TEST(Win32WindowManagerTest, ShowsWithoutActivatingAndRestacksWithinItsGroup) {
+    win32::Win32WindowManager windows;
+    TestWindow first("First", false);
+    TestWindow second("Second", false);
+    TestWindow minimised("Minimised", false);
+    ShowWindow(minimised.hwnd(), SW_SHOWMINNOACTIVE);
+    ShowWindow(minimised.hwnd(), SW_HIDE);
+
+    windows.ShowWindow(minimised.handle(), ShowCommand::Show);
+    EXPECT_TRUE(IsWindowVisible(minimised.hwnd()));
+    EXPECT_TRUE(IsIconic(minimised.hwnd())) << "shown minimised, as it was";
+
+    windows.ShowWindow(first.handle(), ShowCommand::Show);
+    windows.ShowWindow(second.handle(), ShowCommand::Show);
+    EXPECT_NE(GetForegroundWindow(), first.hwnd());
+    EXPECT_NE(GetForegroundWindow(), second.hwnd());
+
+    windows.PlaceBelow(second.handle(), kNoWindow);
+    windows.PlaceBelow(first.handle(), second.handle());
+    EXPECT_EQ(GetWindow(second.hwnd(), GW_HWNDNEXT), first.hwnd());
+    windows.PlaceBelow(first.handle(), kNoWindow);
+    EXPECT_EQ(GetWindow(first.hwnd(), GW_HWNDNEXT), second.hwnd());
+    EXPECT_FALSE(windows.IsTopmost(first.handle()));
+    EXPECT_FALSE(windows.IsHung(first.handle()));
+
+    SetWindowPos(second.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_TRUE(windows.IsTopmost(second.handle()));
+    windows.PlaceBelow(second.handle(), kNoWindow);
+    EXPECT_TRUE(windows.IsTopmost(second.handle())) << "the top of its own group";
 }
 
 TEST(Win32WindowManagerTest, ReadsAtMostBufferSizeMinusOneTitleBytes) {
