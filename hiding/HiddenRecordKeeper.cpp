@@ -5,7 +5,6 @@
 
 #include "hiding/HandleText.h"
 
-
 namespace hushpane {
 
 void HiddenRecordKeeper::Save() {

@@ -17,9 +17,10 @@ std::vector<bool> InOrder(const std::vector<Placed>& placed) {
     std::vector<std::size_t> tails;  // per run length, the index that ends the best such run
     std::vector<std::size_t> previous(placed.size(), placed.size());
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        const auto longer = std::lower_bound(
-            tails.begin(), tails.end(), placed[i].position,
-            [&](std::size_t tail, std::size_t position) { return placed[tail].position < position; });
+        const auto longer = std::lower_bound(tails.begin(), tails.end(), placed[i].position,
+                                             [&](std::size_t tail, std::size_t position) {
+                                                 return placed[tail].position < position;
+                                             });
         if (longer != tails.begin()) previous[i] = *(longer - 1);
         if (longer == tails.end()) {
             tails.push_back(i);

@@ -53,8 +53,7 @@ class TrayHider {
     // shell process still owns the notification area and they are still hidden. done runs once
     // that is over, at once when there is nothing to do.
     void ShowLeftoverButtons(std::uint32_t shellProcessId,
-                             const std::vector<std::int32_t>& commands,
-                             std::function<void()> done);
+                             const std::vector<std::int32_t>& commands, std::function<void()> done);
 
   private:
     // What the worker found in one hide's listing pass.

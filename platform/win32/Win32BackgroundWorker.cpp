@@ -37,8 +37,8 @@ Win32BackgroundWorker::~Win32BackgroundWorker() {
     }
     // What no loop ran any more only needs its memory back.
     MSG message;
-    while (Window() && PeekMessageW(&message, Window(), kWorkDoneMessage, kWorkDoneMessage,
-                                    PM_REMOVE)) {
+    while (Window() &&
+           PeekMessageW(&message, Window(), kWorkDoneMessage, kWorkDoneMessage, PM_REMOVE)) {
         delete reinterpret_cast<Job*>(message.lParam);
     }
     for (Job* job : jobs_) delete job;

@@ -29,8 +29,7 @@ void Win32Ticker::Stop() {
     if (g_running == this) g_running = nullptr;
 }
 
-void CALLBACK Win32Ticker::OnTimer(HWND /*window*/, UINT /*message*/, UINT_PTR id,
-                                   DWORD /*time*/) {
+void CALLBACK Win32Ticker::OnTimer(HWND /*window*/, UINT /*message*/, UINT_PTR id, DWORD /*time*/) {
     if (g_running == nullptr || g_running->id_ != id) return;
     // Held by value: the tick may stop or restart the ticker.
     const std::function<void()> onTick = g_running->onTick_;

@@ -78,9 +78,9 @@ void Win32WindowManager::PlaceBelow(WindowHandle window, WindowHandle above) {
     // as ShowWindowAsync does; plain SetWindowPos, DeferWindowPos and SetWindowPlacement all
     // wait.
     // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-setwindowpos
-    ::SetWindowPos(ToHwnd(window), above == kNoWindow ? HWND_TOP : ToHwnd(above), 0, 0, 0, 0,
-                   SWP_ASYNCWINDOWPOS | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE |
-                       SWP_NOOWNERZORDER);
+    ::SetWindowPos(
+        ToHwnd(window), above == kNoWindow ? HWND_TOP : ToHwnd(above), 0, 0, 0, 0,
+        SWP_ASYNCWINDOWPOS | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER);
 }
 
 WindowHandle Win32WindowManager::GetForegroundWindow() {

@@ -15,9 +15,7 @@ class FakeKeyState : public KeyState {
     std::set<std::uint16_t> down;
     std::set<std::uint16_t> downNow;
     bool IsKeyDown(std::uint16_t virtualKey) override { return down.count(virtualKey) != 0; }
-    bool IsKeyDownNow(std::uint16_t virtualKey) override {
-        return downNow.count(virtualKey) != 0;
-    }
+    bool IsKeyDownNow(std::uint16_t virtualKey) override { return downNow.count(virtualKey) != 0; }
 };
 
 // The file the user picks next in the file-open dialog; nothing means Cancel.

@@ -37,9 +37,9 @@ struct FakePlatform {
     FakeBackgroundWorker worker;
     FakeClock clock;
     FakeTicker ticker;
-    Platform platform{kernel,   windows,      boxes, hookLibrary, files,        trayArea,
-                      codePage, mixer,        shell, registry,    startupLinks, keys,
-                      dialogs,  hiddenRecord, worker, clock,      ticker};
+    Platform platform{kernel,   windows,      boxes,  hookLibrary, files,        trayArea,
+                      codePage, mixer,        shell,  registry,    startupLinks, keys,
+                      dialogs,  hiddenRecord, worker, clock,       ticker};
 };
 
 }  // namespace hushpane::fake

@@ -236,6 +236,31 @@ TEST_F(FormTest, TheRecordNamesWhatTheClearedScreenHidesAndGoesWithTheShowPress)
     EXPECT_FALSE(fakes.hiddenRecord.contents.has_value());
 }
 
+TEST_F(FormTest, TheRecordKeepsTheButtonsUntilTheBusyShellHasShownThem) {
+    fakes.windows.Add({0x111, "Editor", true, "Notepad", kNoWindow, 42});
+    for (const WindowHandle window : {0x100, 0x103}) {
+        fakes.windows.Add({static_cast<WindowHandle>(window), "", true, "", kNoWindow, 900});
+    }
+    fakes.trayArea.windows = {0x100, 0x103};
+    fakes.trayArea.buttons = {{7, "QQ", false}};
+    Start();
+    fakes.worker.holdWork = true;
+
+    bool handled = false;
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    EXPECT_FALSE(fakes.windows.Visible(0x111)) << "the windows go at once";
+    fakes.worker.RunAll();
+    EXPECT_EQ(RecordOf(fakes).buttons, (std::vector<std::int32_t>{7}));
+
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    EXPECT_TRUE(fakes.windows.Visible(0x111));
+    EXPECT_EQ(RecordOf(fakes).buttons, (std::vector<std::int32_t>{7}))
+        << "a run ending now must still find the buttons";
+    fakes.worker.RunAll();
+    EXPECT_TRUE(fakes.trayArea.HiddenCommands().empty());
+    EXPECT_FALSE(fakes.hiddenRecord.contents.has_value());
+}
+
 TEST_F(FormTest, APressWhoseRecordCannotBeWrittenGoesOnWithoutAWord) {
     fakes.hiddenRecord.writeFails = true;
     fakes.windows.Add({0x111, "Editor"});

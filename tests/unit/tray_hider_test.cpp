@@ -354,6 +354,45 @@ TEST(TrayHiderTest, ShowsTheButtonsALeftoverRecordNamesOnlyInTheSameShellAndOnly
     EXPECT_TRUE(desk.EndsWithTaskbarLayout(kTray.taskbar));
 }
 
+// The shell answers only when the test lets the worker run: a shell busy at the press.
+TEST(TrayHiderTest, AShowBeforeTheBusyShellListedItsButtonsHidesNothing) {
+    Desk desk;
+    desk.AddShell({Button(1, "QQ"), Button(2, "Mail")});
+    desk.hider.FindTrayWindows();
+    desk.worker.holdWork = true;
+
+    desk.hider.HideTrayButtons();
+    EXPECT_TRUE(desk.log.calls.empty()) << "the press asks the shell nothing itself";
+    desk.hider.ShowTrayButtons();
+    desk.worker.RunAll();
+    EXPECT_TRUE(desk.area.HiddenCommands().empty());
+    EXPECT_TRUE(desk.state.HiddenTrayButtons.empty());
+    EXPECT_TRUE(desk.windows.Visible(kTray.chevron));
+}
+
+TEST(TrayHiderTest, AShowWhileTheBusyShellIsHidingBringsBackExactlyWhatWentAndThenTheRecord) {
+    Desk desk;
+    desk.AddShell({Button(1, "QQ"), Button(2, kVolume), Button(3, "Mail"), Button(4, "Own", true)});
+    desk.hider.FindTrayWindows();
+    desk.worker.holdWork = true;
+
+    desk.hider.HideTrayButtons();
+    ASSERT_TRUE(desk.worker.RunNext());  // the listing
+    EXPECT_EQ(desk.log.calls.back(), "record") << "written before the first button goes";
+    EXPECT_EQ(desk.state.HiddenTrayButtons, (Texts{"1", "3"}));
+    desk.hider.ShowTrayButtons();
+    EXPECT_EQ(desk.worker.Waiting(), 2u) << "the show waits behind the hiding";
+
+    ASSERT_TRUE(desk.worker.RunNext());  // the hiding
+    EXPECT_EQ(desk.area.HiddenCommands(), (Commands{1, 3, 4}));
+    desk.log.calls.clear();
+    ASSERT_TRUE(desk.worker.RunNext());  // the show
+    EXPECT_EQ(desk.area.HiddenCommands(), (Commands{4}));
+    EXPECT_TRUE(desk.state.HiddenTrayButtons.empty());
+    EXPECT_FALSE(desk.state.TrayChevronHidden);
+    EXPECT_EQ(desk.log.calls.back(), "record") << "told once the buttons are back";
+}
+
 TEST(TrayHiderTest, FindsTheNotificationAreaAgainAfterTheShellRestarted) {
     Desk desk;
     desk.AddShell({Button(1, "QQ")});

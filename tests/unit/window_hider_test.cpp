@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,120 @@ TEST_F(WindowHiderTest, ListsEveryWindowBeforeTheFirstGoesAndWaitsForNone) {
     // asks for it back like the others.
     EXPECT_EQ(Hidden(), (std::vector<std::string>{"17", "18", "19"}));
     EXPECT_FALSE(fakes.windows.Visible(0x13));
+}
+
+// Three windows of two programs, the middle one in front, and a window that is not ours.
+class ShowOrderTest : public WindowHiderTest {
+  protected:
+    static constexpr WindowHandle kA = 0x10;
+    static constexpr WindowHandle kB = 0x20;
+    static constexpr WindowHandle kC = 0x30;
+    static constexpr WindowHandle kUntitled = 0x40;
+
+    void SetUp() override {
+        fakes.windows.Add({kB, "B", true, "Editor", kNoWindow, 43});
+        fakes.windows.Add({kA, "A", true, "Editor", kNoWindow, 42});
+        fakes.windows.Add({kUntitled, "", true, "Bar", kNoWindow, 44});
+        fakes.windows.Add({kC, "C", true, "Viewer", kNoWindow, 42});
+    }
+
+    // Our windows as the stack holds them now, front to back.
+    std::vector<WindowHandle> OursInStack() {
+        std::vector<WindowHandle> ours;
+        for (const WindowHandle window : fakes.windows.Stack()) {
+            if (window != kUntitled) ours.push_back(window);
+        }
+        return ours;
+    }
+
+    // Moves a window the way an activation the hide set off would: to the top.
+    void Raise(WindowHandle window) { fakes.windows.PlaceBelow(window, kNoWindow); }
+};
+
+TEST_F(ShowOrderTest, PutsTheWindowsBackInTheirOrderWithTheFrontOneActiveAgain) {
+    fakes.windows.foreground = kB;
+    hider.SetWindowsHidden(true, false);
+    EXPECT_EQ(state.FrontWindow, kB);
+    fakes.windows.foreground = kNoWindow;
+    Raise(kC);
+    Raise(kA);
+
+    fakes.log.calls.clear();
+    hider.SetWindowsHidden(false, false);
+    EXPECT_EQ(OursInStack(), (std::vector<WindowHandle>{kB, kA, kC}));
+    EXPECT_EQ(fakes.windows.foreground, kB);
+    // Restacked while hidden, so each window appears in its place; activated once, at the end.
+    EXPECT_EQ(fakes.log.calls.back(), "foreground 32");
+    const auto firstShow = std::find(fakes.log.calls.begin(), fakes.log.calls.end(), "show 32");
+    for (auto call = firstShow; call != fakes.log.calls.end(); ++call) {
+        EXPECT_FALSE(call->starts_with("place")) << *call;
+    }
+    EXPECT_EQ(state.FrontWindow, kNoWindow);
+}
+
+struct ForegroundCase {
+    const char* name;
+    WindowHandle inFrontAtHide;
+    // Who holds the foreground when the show comes; its process.
+    WindowHandle inFrontAtShow;
+    std::uint32_t processInFront;
+    bool activated;
+};
+
+TEST_F(ShowOrderTest, ActivatesTheFrontWindowOnlyWhereTheForegroundRulesAllow) {
+    constexpr std::uint32_t kOurs = 700;  // the fake kernel's own process
+    const ForegroundCase cases[] = {
+        {"nothing in front", kB, kNoWindow, 0, true},
+        {"one of our own windows in front", kB, 0x99, kOurs, true},
+        {"another program's window in front", kB, 0x99, 45, false},
+        {"the untitled window was in front", kUntitled, kNoWindow, 0, false},
+        {"nothing was in front", kNoWindow, kNoWindow, 0, false},
+    };
+    for (const ForegroundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::FakePlatform local;
+        HidingState localState;
+        WindowHider localHider(local.windows, local.kernel, localState, [] {});
+        local.windows.Add({kB, "B", true, "Editor", kNoWindow, 43});
+        local.windows.Add({kUntitled, "", true, "Bar", kNoWindow, 44});
+        local.windows.Add({0x99, "Front", false, "Other", kNoWindow, c.processInFront});
+        local.windows.foreground = c.inFrontAtHide;
+        localHider.SetWindowsHidden(true, false);
+        local.windows.foreground = c.inFrontAtShow;
+        local.log.calls.clear();
+        localHider.SetWindowsHidden(false, false);
+        const bool activated = std::find(local.log.calls.begin(), local.log.calls.end(),
+                                         "foreground 32") != local.log.calls.end();
+        EXPECT_EQ(activated, c.activated);
+        EXPECT_TRUE(local.windows.Visible(kB));
+    }
+}
+
+TEST_F(ShowOrderTest, KeepsAlwaysOnTopWindowsAndTheOthersInTheirOwnGroups) {
+    fakes.windows.Find(kC)->topmost = true;
+    Raise(kC);  // the stack: C (on top of everything), B, A
+    fakes.windows.foreground = kA;
+    hider.SetWindowsHidden(true, false);
+    fakes.windows.foreground = kNoWindow;
+    fakes.log.calls.clear();
+    hider.SetWindowsHidden(false, false);
+    // A goes to the top of the ordinary windows, never above or among the topmost.
+    EXPECT_EQ(OursInStack(), (std::vector<WindowHandle>{kC, kA, kB}));
+    EXPECT_EQ(std::count(fakes.log.calls.begin(), fakes.log.calls.end(), "place 16 below top"), 1);
+    for (const std::string& call : fakes.log.calls) {
+        if (call.starts_with("place")) {
+            EXPECT_EQ(call.find("48"), std::string::npos) << call;
+        }
+    }
+}
+
+TEST_F(ShowOrderTest, AWindowWhoseHandleNowNamesAnotherIsLeftAsItIs) {
+    hider.SetWindowsHidden(true, false);
+    fakes.windows.Destroy(kA);
+    fakes.windows.Add({kA, "A", false, "Reused", kNoWindow, 42});
+    hider.SetWindowsHidden(false, false);
+    EXPECT_FALSE(fakes.windows.Visible(kA));
+    EXPECT_TRUE(fakes.windows.Visible(kB));
 }
 
 struct LeftoverCase {
