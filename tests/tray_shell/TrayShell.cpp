@@ -6,7 +6,7 @@
 //
 //   tray_shell.exe [--buttons=N]
 //
-// It runs until closed or killed. Wine's own explorer has a Shell_TrayWnd too (without the
+// It runs until closed or killed; a test can make it busy for a moment (kKeepBusy). Wine's own explorer has a Shell_TrayWnd too (without the
 // notification area inside it); FindWindow names the newest one, so ours is made once that
 // one exists, and ours reports ready only when FindWindow names it.
 #include <windows.h>
@@ -61,6 +61,9 @@ class Taskbar : public MessageWindow {
                 return ready_ ? 1 : 0;
             case kQueryRelayouts:
                 return relayouts_;
+            case kKeepBusy:
+                Sleep(static_cast<DWORD>(wParam));
+                return 0;
             case WM_DESTROY:
                 PostQuitMessage(0);
                 return 0;

@@ -28,6 +28,9 @@ inline constexpr int kFirstPlainCommand = 1000;
 inline constexpr unsigned kQueryReady = 0x8000 + 1;
 // How many times the taskbar was told to lay itself out again (WM_SIZE, SIZE_RESTORED, 0).
 inline constexpr unsigned kQueryRelayouts = 0x8000 + 2;
+// Posted: the thread of its taskbar, which owns the notification area too, sleeps for wParam
+// milliseconds without taking a message, as a shell does that is busy for a moment.
+inline constexpr unsigned kKeepBusy = 0x8000 + 3;
 
 // Exit codes other than 0.
 inline constexpr int kUsageExitCode = 2;

@@ -54,14 +54,14 @@ bool TapKey(WORD key) {
     return Send({KeyEvent(key, true), KeyEvent(key, false)});
 }
 
-HeldKeys::HeldKeys(std::vector<WORD> keys) : keys_(std::move(keys)) {
+HeldKeys::HeldKeys(std::vector<WORD> keys, Timing timing) : keys_(std::move(keys)) {
     if (keys_.empty()) {
         pressed_ = true;
         return;
     }
     std::vector<INPUT> inputs;
     for (WORD key : keys_) inputs.push_back(KeyEvent(key, true));
-    pressed_ = WaitUntilFocusSettles() && Send(inputs);
+    pressed_ = (timing == Timing::AtOnce || WaitUntilFocusSettles()) && Send(inputs);
 }
 
 HeldKeys::~HeldKeys() {

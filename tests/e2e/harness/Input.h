@@ -18,12 +18,19 @@ bool TapKey(WORD key);
 // waits until the focus has settled (see WaitUntilFocusSettles), so that Wine keeps them down.
 class HeldKeys {
   public:
-    explicit HeldKeys(std::vector<WORD> keys);
+    enum class Timing {
+        // As a user who has let the desktop settle first.
+        AfterFocusSettles,
+        // At once, as a user typing on straight after the screen changed.
+        AtOnce,
+    };
+
+    explicit HeldKeys(std::vector<WORD> keys, Timing timing = Timing::AfterFocusSettles);
     ~HeldKeys();
     HeldKeys(const HeldKeys&) = delete;
     HeldKeys& operator=(const HeldKeys&) = delete;
 
-    // Whether the focus settled and every key went down.
+    // Whether the focus settled (if waited for) and every key went down.
     bool pressed() const { return pressed_; }
     // Whether the system still counts every key as down; a failure message can tell from it
     // whether the desktop let go of them.

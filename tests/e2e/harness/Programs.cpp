@@ -1,11 +1,13 @@
 #include "harness/Programs.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness/Paths.h"
 #include "harness/ProgramFacts.h"
 #include "harness/WindowQueries.h"
+#include "programs/TestWindowsFacts.h"
 
 namespace hushpane::e2e {
 namespace {
@@ -23,8 +25,7 @@ std::wstring Quoted(const std::wstring& text) {
 }
 
 // The test window set.
-constexpr wchar_t kWindowSetFile[] = L"e2e_windows.exe";
-constexpr wchar_t kWindowSetClass[] = L"HushpaneE2EWindow";
+using testwindows::kWindowClass;
 constexpr wchar_t kTitled[] = L"Hushpane E2E titled window";
 constexpr wchar_t kUntitled[] = L"";
 constexpr wchar_t kInvisible[] = L"Hushpane E2E invisible window";
@@ -45,10 +46,39 @@ const wchar_t* Title(TestWindowSet::Kind kind) {
     return kUntitled;
 }
 
+std::wstring WindowProgramFile() {
+    return Quoted((OwnFolder() / testwindows::kProgramFile).wstring());
+}
+
 std::wstring WindowSetCommandLine() {
-    return Quoted((OwnFolder() / kWindowSetFile).wstring()) + L" --visible=" + Quoted(kTitled) +
-           L" --visible=" + Quoted(kUntitled) + L" --visible=" + Quoted(kShellDesktopTitle) +
-           L" --hidden=" + Quoted(kInvisible);
+    return WindowProgramFile() + L" " + testwindows::kVisibleOption + Quoted(kTitled) + L" " +
+           testwindows::kVisibleOption + Quoted(kUntitled) + L" " + testwindows::kVisibleOption +
+           Quoted(kShellDesktopTitle) + L" " + testwindows::kHiddenOption + Quoted(kInvisible);
+}
+
+const wchar_t* OptionFor(WindowProgram::Opens opens) {
+    switch (opens) {
+        case WindowProgram::Opens::Normal:
+            return testwindows::kVisibleOption;
+        case WindowProgram::Opens::Minimized:
+            return testwindows::kMinimizedOption;
+        case WindowProgram::Opens::Maximized:
+            return testwindows::kMaximizedOption;
+        case WindowProgram::Opens::ComesBack:
+            return testwindows::kComesBackOption;
+        case WindowProgram::Opens::Later:
+            return testwindows::kLaterOption;
+    }
+    return testwindows::kVisibleOption;
+}
+
+std::wstring WindowProgramCommandLine(const std::vector<WindowProgram::Window>& windows, int left) {
+    std::wstring commandLine =
+        WindowProgramFile() + L" " + testwindows::kLeftOption + std::to_wstring(left);
+    for (const WindowProgram::Window& window : windows) {
+        commandLine += L" " + std::wstring(OptionFor(window.opens)) + Quoted(window.title);
+    }
+    return commandLine;
 }
 
 // The program with a hung window.
@@ -128,7 +158,7 @@ bool TestWindowSet::WaitUntilOpen(milliseconds timeout) const {
         [this] {
             int visible = 0;
             int invisible = 0;
-            for (HWND window : TopLevelWindowsOf(process_.id(), kWindowSetClass)) {
+            for (HWND window : TopLevelWindowsOf(process_.id(), kWindowClass)) {
                 ++(IsWindowVisible(window) ? visible : invisible);
             }
             return visible == kVisibleWindows && invisible == kInvisibleWindows;
@@ -137,10 +167,72 @@ bool TestWindowSet::WaitUntilOpen(milliseconds timeout) const {
 }
 
 HWND TestWindowSet::Find(Kind kind) const {
-    for (HWND window : TopLevelWindowsOf(process_.id(), kWindowSetClass)) {
+    for (HWND window : TopLevelWindowsOf(process_.id(), kWindowClass)) {
         if (WindowText(window) == Title(kind)) return window;
     }
     return nullptr;
+}
+
+WindowProgram::WindowProgram(std::vector<Window> windows, int left)
+    : windows_(std::move(windows)), process_(WindowProgramCommandLine(windows_, left)) {}
+
+bool WindowProgram::WaitUntilOpen(milliseconds timeout) const {
+    return WaitUntil(
+        [this] {
+            for (HWND window : OpenedAtStart()) {
+                if (!IsWindowVisible(window)) return false;
+            }
+            return true;
+        },
+        timeout);
+}
+
+HWND WindowProgram::Find(const std::wstring& title) const {
+    for (HWND window : TopLevelWindowsOf(process_.id(), kWindowClass)) {
+        if (WindowText(window) == title) return window;
+    }
+    return nullptr;
+}
+
+std::vector<HWND> WindowProgram::OpenedAtStart() const {
+    std::vector<HWND> opened;
+    for (const Window& window : windows_) {
+        if (window.opens != Opens::Later) opened.push_back(Find(window.title));
+    }
+    return opened;
+}
+
+bool WindowProgram::Post(const std::wstring& title, UINT message) const {
+    const HWND window = Find(title);
+    return window != nullptr && PostMessageW(window, message, 0, 0) != 0;
+}
+
+bool WindowProgram::BringToFront(const std::wstring& title) const {
+    return Post(title, testwindows::kComeToFront);
+}
+
+bool WindowProgram::ShowAgain(const std::wstring& title) const {
+    return Post(title, testwindows::kShowAgain);
+}
+
+bool WindowProgram::OpenLaterWindows() const {
+    const std::vector<HWND> opened = OpenedAtStart();
+    return !opened.empty() && opened.front() != nullptr &&
+           PostMessageW(opened.front(), testwindows::kOpenLater, 0, 0) != 0;
+}
+
+bool WindowProgram::OpenBoxWhileBusy(const std::wstring& title) const {
+    return Post(title, testwindows::kOpenBusyBox);
+}
+
+LRESULT WindowProgram::TimesCameBack(const std::wstring& title) const {
+    return SendMessageW(Find(title), testwindows::kQueryCameBack, 0, 0);
+}
+
+bool WindowProgram::BoxHiddenWhileBusy() const {
+    const std::vector<HWND> opened = OpenedAtStart();
+    return !opened.empty() &&
+           SendMessageW(opened.front(), testwindows::kQueryBoxHiddenWhileBusy, 0, 0) == 1;
 }
 
 HungWindowProgram::HungWindowProgram()

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "harness/Wait.h"
 #include "platform/win32/Owners.h"
@@ -56,6 +57,61 @@ class TestWindowSet {
     HWND Find(Kind kind) const;
 
   private:
+    ChildProcess process_;
+};
+
+// e2e_windows.exe from our own folder with the titled windows a test chooses, standing one below
+// the other in a column of their own, and the means to make them do what programs do with their
+// windows on their own (programs/TestWindowsFacts.h). Titles name the windows, so each must be
+// unique on the desktop.
+class WindowProgram {
+  public:
+    enum class Opens {
+        Normal,
+        Minimized,
+        Maximized,
+        // Shows itself again shortly after it is first hidden.
+        ComesBack,
+        // Not before OpenLaterWindows.
+        Later,
+    };
+    struct Window {
+        Opens opens;
+        std::wstring title;
+    };
+
+    // left: the left edge of the column, on a 1280x800 desktop.
+    WindowProgram(std::vector<Window> windows, int left);
+
+    const ChildProcess& process() const { return process_; }
+
+    // Until every window but the later ones is on screen.
+    bool WaitUntilOpen(milliseconds timeout = kStepTimeout) const;
+    // The window with that title, or null while there is none.
+    HWND Find(const std::wstring& title) const;
+    // Those opened at start, in the order asked for; null for one not open.
+    std::vector<HWND> OpenedAtStart() const;
+
+    // Requests, posted: each returns whether it could be, not whether it was carried out.
+    // The window takes the foreground from inside its own program, as a click on it would.
+    bool BringToFront(const std::wstring& title) const;
+    // The window shows itself, as its program does when its user asks for it.
+    bool ShowAgain(const std::wstring& title) const;
+    bool OpenLaterWindows() const;
+    // A message box owned by that window opens while its program is still busy, and the
+    // program stays busy until the box has been hidden: the box's dialog loop shows it only
+    // once the program's work is done.
+    bool OpenBoxWhileBusy(const std::wstring& title) const;
+
+    // How often the window showed itself again after being hidden.
+    LRESULT TimesCameBack(const std::wstring& title) const;
+    // Whether the box of OpenBoxWhileBusy was hidden while its program was busy.
+    bool BoxHiddenWhileBusy() const;
+
+  private:
+    bool Post(const std::wstring& title, UINT message) const;
+
+    std::vector<Window> windows_;
     ChildProcess process_;
 };
 

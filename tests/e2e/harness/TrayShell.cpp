@@ -17,6 +17,16 @@ HWND NamedTaskbar() {
     return FindWindowW(L"Shell_TrayWnd", nullptr);
 }
 
+// Far below the shortest busy period a test asks for, so the shell is found busy well before
+// that period ends.
+constexpr UINT kAnswerWithinMs = 50;
+
+bool Answers(HWND window) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerWithinMs, &result) !=
+           0;
+}
+
 }  // namespace
 
 TrayShell::TrayShell()
@@ -66,6 +76,13 @@ std::vector<int> TrayShell::HiddenButtons() const {
 
 bool TrayShell::ChevronVisible() const {
     return IsWindowVisible(chevron_);
+}
+
+bool TrayShell::KeepBusy(milliseconds period) const {
+    if (!PostMessageW(taskbar_, trayshell::kKeepBusy, static_cast<WPARAM>(period.count()), 0)) {
+        return false;
+    }
+    return WaitUntil([this] { return !Answers(taskbar_); });
 }
 
 LRESULT TrayShell::Relayouts() const {

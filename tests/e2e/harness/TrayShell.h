@@ -31,6 +31,10 @@ class TrayShell {
     bool ChevronVisible() const;
     // How often its taskbar has been asked to lay itself out again.
     LRESULT Relayouts() const;
+    // Makes the thread that owns its taskbar and notification area stop taking messages for
+    // period, as a busy shell does; returns once it has stopped answering (false if it never
+    // did). Nothing of ours waits for the period itself: the request is posted.
+    bool KeepBusy(milliseconds period) const;
     // Its taskbar window, once WaitUntilReady has found it.
     HWND taskbar() const { return taskbar_; }
 
