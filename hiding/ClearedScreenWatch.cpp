@@ -8,6 +8,9 @@ namespace {
 // Often enough that a window back on the screen goes again within about a quarter of a second,
 // seldom enough that watching costs nothing a user would notice.
 constexpr std::uint32_t kTickMs = 200;
+// Until the press's keys are up: the user may move the mouse right after letting go, and that
+// input must not be taken for the press's own.
+constexpr std::uint32_t kReleaseTickMs = 15;
 // After this many hides asked again, a program that keeps showing its window keeps it shown.
 constexpr int kMostHidesAskedAgain = 3;
 // What shows this soon after auto-open ran is taken for what the user wanted opened.
@@ -23,7 +26,7 @@ void ClearedScreenWatch::Start(const std::vector<RecordedWindow>& hidden) {
     pressInputEnd_.reset();
     autoOpenedAt_.reset();
     if (watched_.empty()) return;
-    ticker_.Start(kTickMs, [this] { Tick(); });
+    ticker_.Start(PressReleased() ? kTickMs : kReleaseTickMs, [this] { Tick(); });
 }
 
 void ClearedScreenWatch::NoteAutoOpen() {
@@ -36,6 +39,7 @@ void ClearedScreenWatch::Stop() {
 }
 
 void ClearedScreenWatch::Tick() {
+    if (!pressInputEnd_ && PressReleased()) ticker_.Start(kTickMs, [this] { Tick(); });
     if (UserGaveInput()) {
         // Whatever shows from now on may be the user's doing: the rest is theirs.
         Stop();

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "hiding/StackOrder.h"
-
 namespace hushpane {
 namespace {
 
@@ -20,6 +18,8 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating) {
         ShowHiddenWindows();
         return;
     }
+    // A show's restacking still under way would only move hidden windows about.
+    stack_.Stop();
     const std::size_t firstListed = state_.HiddenWindows.size();
     const WindowHandle foreground = windows_.GetForegroundWindow();
     windows_.EnumerateTopLevelWindows([this, hideFloating](WindowHandle window) {
@@ -80,43 +80,13 @@ void WindowHider::ShowHiddenWindows() {
         shown.push_back(recorded.handle);
         if (recorded.handle == state_.FrontWindow) front = recorded.handle;
     }
-    // In the stack first, then shown where they stand: each window appears in its place.
-    RestoreStackOrder(shown, front);
+    // The hide's own activations, or the windows' programs meanwhile, may have moved them. The
+    // stack of hidden windows is kept like that of visible ones, so the first moves are asked
+    // before they show and most windows appear in their place.
+    stack_.Start(shown, front);
     for (const WindowHandle window : shown) windows_.ShowWindow(window, ShowCommand::Show);
-    if (front != kNoWindow) BringBackToFront(front);
     state_.HiddenWindows.clear();
     state_.FrontWindow = kNoWindow;
-}
-
-void WindowHider::RestoreStackOrder(const std::vector<WindowHandle>& shown, WindowHandle front) {
-    // The hide's own activations, or the windows' programs meanwhile, may have moved them. The
-    // stack of hidden windows is kept like that of visible ones, so it can be set right before
-    // they show. Always-on-top windows and the others are two groups, each put back in itself.
-    std::vector<WindowHandle> stack;
-    windows_.EnumerateTopLevelWindows([&stack](WindowHandle window) { stack.push_back(window); });
-    for (const bool topmost : {true, false}) {
-        std::vector<WindowHandle> group;
-        if (front != kNoWindow && windows_.IsTopmost(front) == topmost) group.push_back(front);
-        for (const WindowHandle window : shown) {
-            if (window != front && windows_.IsTopmost(window) == topmost) group.push_back(window);
-        }
-        for (const StackMove& move : MovesToRestoreOrder(group, stack)) {
-            windows_.PlaceBelow(move.window, move.above);
-        }
-    }
-}
-
-void WindowHider::BringBackToFront(WindowHandle front) {
-    // Windows lets a program set the foreground window only on some conditions, one being that
-    // no window holds the foreground; a low-level hook gives us none of the others. Asked
-    // anyway, it refuses and flashes the window's taskbar button instead, so where the rules
-    // refuse the window stays where the stack order put it, on top of the others, inactive.
-    // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-setforegroundwindow
-    const WindowHandle foreground = windows_.GetForegroundWindow();
-    if (foreground == kNoWindow ||
-        windows_.GetWindowProcessId(foreground) == kernel_.CurrentProcessId()) {
-        windows_.SetForegroundWindow(front);
-    }
 }
 
 void WindowHider::ShowLeftoverWindows(const std::vector<RecordedWindow>& windows) {

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "hiding/HidingState.h"
+#include "hiding/StackRestorer.h"
+#include "platform/Clock.h"
 #include "platform/Kernel.h"
+#include "platform/Ticker.h"
 #include "platform/WindowManager.h"
 
 namespace hushpane {
@@ -18,10 +21,11 @@ class WindowHider {
   public:
     // recordBeforeHiding runs once the pass has listed the windows it hides, before the first
     // of them goes.
-    WindowHider(WindowManager& windows, Kernel& kernel, HidingState& state,
-                std::function<void()> recordBeforeHiding)
+    // stackTicker: the quick tick on which the stack order is put back after a show.
+    WindowHider(WindowManager& windows, Kernel& kernel, Clock& clock, Ticker& stackTicker,
+                HidingState& state, std::function<void()> recordBeforeHiding)
         : windows_(windows),
-          kernel_(kernel),
+          stack_(windows, kernel, clock, stackTicker),
           state_(state),
           recordBeforeHiding_(std::move(recordBeforeHiding)) {}
 
@@ -42,11 +46,9 @@ class WindowHider {
   private:
     void ListIfEligible(WindowHandle window, bool spareUntitled);
     void ShowHiddenWindows();
-    void RestoreStackOrder(const std::vector<WindowHandle>& shown, WindowHandle front);
-    void BringBackToFront(WindowHandle front);
 
     WindowManager& windows_;
-    Kernel& kernel_;
+    StackRestorer stack_;
     HidingState& state_;
     std::function<void()> recordBeforeHiding_;
 };

@@ -39,7 +39,9 @@ struct Platform {
     HiddenRecordFile& hiddenRecord;
     BackgroundWorker& worker;
     Clock& clock;
-    Ticker& ticker;
+    // One per use: the watch of a cleared screen, and the restacking after a show.
+    Ticker& watchTicker;
+    Ticker& stackTicker;
 };
 
 }  // namespace hushpane

@@ -41,10 +41,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // After everything its work uses, so that it ends first.
     win32::Win32BackgroundWorker worker;
     win32::Win32Clock clock;
-    win32::Win32Ticker ticker;
+    win32::Win32Ticker watchTicker;
+    win32::Win32Ticker stackTicker;
     Platform platform{kernel,   windows,      boxes,  hookLibrary, files,        trayArea,
                       codePage, mixer,        shell,  registry,    startupLinks, keys,
-                      dialogs,  hiddenRecord, worker, clock,       ticker};
+                      dialogs,  hiddenRecord, worker, clock,       watchTicker,  stackTicker};
 
     TForm1 form(platform);
     win32::MainWindowHost host(instance);

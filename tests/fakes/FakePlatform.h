@@ -36,10 +36,11 @@ struct FakePlatform {
     FakeHiddenRecordFile hiddenRecord{log};
     FakeBackgroundWorker worker;
     FakeClock clock;
-    FakeTicker ticker;
+    FakeTicker watchTicker;
+    FakeTicker stackTicker;
     Platform platform{kernel,   windows,      boxes,  hookLibrary, files,        trayArea,
                       codePage, mixer,        shell,  registry,    startupLinks, keys,
-                      dialogs,  hiddenRecord, worker, clock,       ticker};
+                      dialogs,  hiddenRecord, worker, clock,       watchTicker,  stackTicker};
 };
 
 }  // namespace hushpane::fake

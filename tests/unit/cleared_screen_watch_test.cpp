@@ -20,16 +20,19 @@ class Desk {
     fake::FakePlatform fakes;
     HidingState state;
     Settings settings;
-    WindowHider hider{fakes.windows, fakes.kernel, state, [] {}};
-    ClearedScreenWatch watch{fakes.windows, hider, fakes.clock, fakes.keys, fakes.ticker, settings};
+    WindowHider hider{fakes.windows, fakes.kernel, fakes.clock, fakes.stackTicker, state, [] {}};
+    ClearedScreenWatch watch{fakes.windows,     hider,   fakes.clock, fakes.keys,
+                             fakes.watchTicker, settings};
 
     Desk() {
         fakes.windows.Add({kEditor, "Editor", true, "Edit", kNoWindow, 42});
         fakes.windows.Add({kViewer, "Viewer", true, "View", kNoWindow, 43});
-        // The press's key went down; it comes up before the first tick.
+        // The press's key is down as the hide runs, and up before the first tick.
         fakes.clock.lastInput = fakes.clock.now;
+        fakes.keys.downNow = {27};
         hider.SetWindowsHidden(true, false);
         watch.Start(state.HiddenWindows);
+        fakes.keys.downNow.clear();
         fakes.clock.lastInput += 80;
     }
 
@@ -37,7 +40,7 @@ class Desk {
     // The next tick, once its time has come; false when the watch no longer ticks.
     bool Tick() {
         fakes.clock.now += kTick;
-        return fakes.ticker.Tick();
+        return fakes.watchTicker.Tick();
     }
     long HidesAsked(WindowHandle window) const {
         return std::count(fakes.log.calls.begin(), fakes.log.calls.end(),
@@ -48,8 +51,8 @@ class Desk {
 class ClearedScreenWatchTest : public ::testing::Test, public Desk {};
 
 TEST_F(ClearedScreenWatchTest, HidesAgainAWindowThatShowsItselfWithinATick) {
-    EXPECT_TRUE(fakes.ticker.running);
-    EXPECT_LE(fakes.ticker.intervalMs, 250u);
+    EXPECT_TRUE(fakes.watchTicker.running);
+    EXPECT_LE(fakes.watchTicker.intervalMs, 250u);
     ASSERT_TRUE(Tick());
     ShowByItself(kEditor);
     ASSERT_TRUE(Tick());
@@ -134,7 +137,7 @@ TEST_F(ClearedScreenWatchTest, NeverLooksAtAWindowOpenedAfterTheHideAndEndsWithT
     ASSERT_TRUE(Tick());
     EXPECT_TRUE(fakes.windows.Visible(0x30));
     watch.Stop();
-    EXPECT_FALSE(fakes.ticker.running);
+    EXPECT_FALSE(fakes.watchTicker.running);
 }
 
 }  // namespace

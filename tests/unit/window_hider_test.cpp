@@ -18,7 +18,8 @@ class WindowHiderTest : public ::testing::Test {
   protected:
     fake::FakePlatform fakes;
     HidingState state;
-    WindowHider hider{fakes.windows, fakes.kernel, state, [this] { fakes.log.Add("record"); }};
+    WindowHider hider{fakes.windows,     fakes.kernel, fakes.clock,
+                      fakes.stackTicker, state,        [this] { fakes.log.Add("record"); }};
 
     std::vector<std::string> Hidden() const {
         std::vector<std::string> handles;
@@ -58,7 +59,8 @@ TEST_F(WindowHiderTest, FiltersEachWindowByVisibilityTitleAndTaskbar) {
             fake::FakePlatform local;
             HidingState localState;
             localState.TaskbarWnd = kTaskbar;
-            WindowHider localHider(local.windows, local.kernel, localState, [] {});
+            WindowHider localHider(local.windows, local.kernel, local.clock, local.stackTicker,
+                                   localState, [] {});
             local.windows.Add(c.window);
             localHider.SetWindowsHidden(true, floating);
             const bool expectHidden = floating ? c.hiddenWhenFloating : c.hiddenWhenTitledOnly;
@@ -159,6 +161,11 @@ class ShowOrderTest : public WindowHiderTest {
     void Raise(WindowHandle window) { fakes.windows.PlaceBelow(window, kNoWindow); }
 };
 
+// The restacking rounds a show press leaves to the quick tick.
+void Settle(fake::FakePlatform& desk) {
+    for (int round = 0; round < 1000 && desk.stackTicker.Tick(); ++round) desk.clock.now += 15;
+}
+
 TEST_F(ShowOrderTest, PutsTheWindowsBackInTheirOrderWithTheFrontOneActiveAgain) {
     fakes.windows.foreground = kB;
     hider.SetWindowsHidden(true, false);
@@ -169,15 +176,14 @@ TEST_F(ShowOrderTest, PutsTheWindowsBackInTheirOrderWithTheFrontOneActiveAgain) 
 
     fakes.log.calls.clear();
     hider.SetWindowsHidden(false, false);
+    // The first moves are asked while the windows are still hidden, so most appear in place.
+    EXPECT_TRUE(fakes.log.calls.front().starts_with("place")) << fakes.log.calls.front();
+    EXPECT_EQ(state.FrontWindow, kNoWindow);
+    Settle(fakes);
     EXPECT_EQ(OursInStack(), (std::vector<WindowHandle>{kB, kA, kC}));
     EXPECT_EQ(fakes.windows.foreground, kB);
-    // Restacked while hidden, so each window appears in its place; activated once, at the end.
-    EXPECT_EQ(fakes.log.calls.back(), "foreground 32");
-    const auto firstShow = std::find(fakes.log.calls.begin(), fakes.log.calls.end(), "show 32");
-    for (auto call = firstShow; call != fakes.log.calls.end(); ++call) {
-        EXPECT_FALSE(call->starts_with("place")) << *call;
-    }
-    EXPECT_EQ(state.FrontWindow, kNoWindow);
+    EXPECT_EQ(std::count(fakes.log.calls.begin(), fakes.log.calls.end(), "foreground 32"), 1);
+    EXPECT_FALSE(fakes.stackTicker.running);
 }
 
 struct ForegroundCase {
@@ -202,7 +208,8 @@ TEST_F(ShowOrderTest, ActivatesTheFrontWindowOnlyWhereTheForegroundRulesAllow) {
         SCOPED_TRACE(c.name);
         fake::FakePlatform local;
         HidingState localState;
-        WindowHider localHider(local.windows, local.kernel, localState, [] {});
+        WindowHider localHider(local.windows, local.kernel, local.clock, local.stackTicker,
+                               localState, [] {});
         local.windows.Add({kB, "B", true, "Editor", kNoWindow, 43});
         local.windows.Add({kUntitled, "", true, "Bar", kNoWindow, 44});
         local.windows.Add({0x99, "Front", false, "Other", kNoWindow, c.processInFront});
@@ -211,6 +218,7 @@ TEST_F(ShowOrderTest, ActivatesTheFrontWindowOnlyWhereTheForegroundRulesAllow) {
         local.windows.foreground = c.inFrontAtShow;
         local.log.calls.clear();
         localHider.SetWindowsHidden(false, false);
+        Settle(local);
         const bool activated = std::find(local.log.calls.begin(), local.log.calls.end(),
                                          "foreground 32") != local.log.calls.end();
         EXPECT_EQ(activated, c.activated);
@@ -226,6 +234,7 @@ TEST_F(ShowOrderTest, KeepsAlwaysOnTopWindowsAndTheOthersInTheirOwnGroups) {
     fakes.windows.foreground = kNoWindow;
     fakes.log.calls.clear();
     hider.SetWindowsHidden(false, false);
+    Settle(fakes);
     // A goes to the top of the ordinary windows, never above or among the topmost.
     EXPECT_EQ(OursInStack(), (std::vector<WindowHandle>{kC, kA, kB}));
     EXPECT_EQ(std::count(fakes.log.calls.begin(), fakes.log.calls.end(), "place 16 below top"), 1);

@@ -5,7 +5,9 @@
 
 #include "hiding/HidingState.h"
 #include "hiding/WindowHider.h"
+#include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32Kernel.h"
+#include "platform/win32/Win32Ticker.h"
 #include "platform/win32/Win32WindowManager.h"
 
 namespace hushpane {
@@ -33,7 +35,9 @@ TEST(Win32WindowManagerTest, HidesAndShowsRealWindowsThroughTheHider) {
     win32::Win32WindowManager windows;
     HidingState state;
     win32::Win32Kernel kernel;
-    WindowHider hider(windows, kernel, state, [] {});
+    win32::Win32Clock clock;
+    win32::Win32Ticker stackTicker;
+    WindowHider hider(windows, kernel, clock, stackTicker, state, [] {});
     TestWindow titled("Hushpane adapter test window", true);
     TestWindow untitled("", true);
     TestWindow invisible("Invisible adapter test window", false);

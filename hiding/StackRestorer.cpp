@@ -1,0 +1,88 @@
+#include "hiding/StackRestorer.h"
+
+#include <algorithm>
+#include <set>
+
+#include "hiding/StackOrder.h"
+
+namespace hushpane {
+namespace {
+
+// One round trip through the windows' threads, give or take.
+constexpr std::uint32_t kRoundMs = 15;
+// A program that has not moved its window by then is left where it is.
+constexpr std::uint32_t kGiveUpAfterMs = 3000;
+
+}  // namespace
+
+void StackRestorer::Start(const std::vector<WindowHandle>& shown, WindowHandle front) {
+    topmost_.clear();
+    ordinary_.clear();
+    asked_.clear();
+    front_ = front;
+    frontActivated_ = false;
+    startedAt_ = clock_.Now();
+    // Always-on-top windows and the others stand in two groups, each put back in itself.
+    if (front != kNoWindow) {
+        (windows_.IsTopmost(front) ? topmost_ : ordinary_).push_back(front);
+    }
+    for (const WindowHandle window : shown) {
+        if (window != front) (windows_.IsTopmost(window) ? topmost_ : ordinary_).push_back(window);
+    }
+    if (Round()) {
+        Stop();  // a show before it may have left its rounds ticking
+        return;
+    }
+    ticker_.Start(kRoundMs, [this] { Tick(); });
+}
+
+void StackRestorer::Stop() {
+    ticker_.Stop();
+}
+
+void StackRestorer::Tick() {
+    if (Round() || IsLater(clock_.Now(), startedAt_ + kGiveUpAfterMs)) Stop();
+}
+
+bool StackRestorer::Round() {
+    std::vector<WindowHandle> stack;
+    windows_.EnumerateTopLevelWindows([&stack](WindowHandle window) { stack.push_back(window); });
+    bool ordered = true;
+    bool frontSettled = true;
+    for (const std::vector<WindowHandle>* group : {&topmost_, &ordinary_}) {
+        const std::vector<StackMove> moves = MovesToRestoreOrder(*group, stack);
+        std::set<WindowHandle> moving;
+        for (const StackMove& move : moves) moving.insert(move.window);
+        for (const StackMove& move : moves) {
+            ordered = false;
+            if (move.window == front_) frontSettled = false;
+            if (move.above != kNoWindow && moving.count(move.above) != 0) continue;
+            const auto asked = asked_.find(move.window);
+            if (asked != asked_.end() && asked->second == move.above) continue;
+            windows_.PlaceBelow(move.window, move.above);
+            asked_[move.window] = move.above;
+        }
+    }
+    return ActivateFront(frontSettled) && ordered;
+}
+
+bool StackRestorer::ActivateFront(bool frontSettled) {
+    if (front_ == kNoWindow || frontActivated_) return true;
+    // Once it shows and stands on top: activating a window that is not shown yet comes to
+    // nothing under some systems.
+    if (!frontSettled || !windows_.IsWindowVisible(front_)) return false;
+    frontActivated_ = true;
+    // Windows lets a program set the foreground window only on some conditions, one being that
+    // no window holds the foreground; a low-level hook gives us none of the others. Asked
+    // anyway, it refuses and flashes the window's taskbar button instead, so where the rules
+    // refuse, the window stays on top of the others, inactive.
+    // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-setforegroundwindow
+    const WindowHandle foreground = windows_.GetForegroundWindow();
+    if (foreground == kNoWindow ||
+        windows_.GetWindowProcessId(foreground) == kernel_.CurrentProcessId()) {
+        windows_.SetForegroundWindow(front_);
+    }
+    return true;
+}
+
+}  // namespace hushpane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Kernel.h"
+#include "platform/Ticker.h"
+#include "platform/WindowManager.h"
+
+namespace hushpane {
+
+// Puts the windows a show brings back into their old order in the stack, and makes the one that
+// was in front active again where the system lets us.
+//
+// Every move goes through the window's own thread, and the threads of different programs take
+// their requests in no set order among them: a move below a window that is itself still on its
+// way would land in the wrong place. So a move is asked only once the window it goes below
+// stands where it should, round by round on a quick tick, until the order holds. A window whose
+// program does not answer holds up only the windows that go below it, and only until time runs
+// out.
+class StackRestorer {
+  public:
+    StackRestorer(WindowManager& windows, Kernel& kernel, Clock& clock, Ticker& ticker)
+        : windows_(windows), kernel_(kernel), clock_(clock), ticker_(ticker) {}
+
+    // shown: front to back as they stood at the hide; front: the one that was in front, or
+    // kNoWindow. The first round is asked before this returns.
+    void Start(const std::vector<WindowHandle>& shown, WindowHandle front);
+    void Stop();
+
+    void Tick();
+
+  private:
+    // Asks the moves that can be asked now; true once nothing is left to do.
+    bool Round();
+    bool ActivateFront(bool frontSettled);
+
+    WindowManager& windows_;
+    Kernel& kernel_;
+    Clock& clock_;
+    Ticker& ticker_;
+    // Front to back, the one in front first; one list per group.
+    std::vector<WindowHandle> topmost_;
+    std::vector<WindowHandle> ordinary_;
+    WindowHandle front_ = kNoWindow;
+    bool frontActivated_ = false;
+    // The window each moving window was last asked to go below: asked once, then waited for.
+    std::map<WindowHandle, WindowHandle> asked_;
+    std::uint32_t startedAt_ = 0;
+};
+
+}  // namespace hushpane
