@@ -94,7 +94,7 @@ void TForm1::ApplicationEvents1Message(const QueuedMessage& Msg, bool& /*Handled
 void TForm1::SetWindowsHidden(bool hide) {
     windowHider_.SetWindowsHidden(hide, settings_.HideFloating != 0);
     if (hide) {
-        watch_.Start(hiding_.HiddenWindows);
+        watch_.Start(hiding_.HiddenWindows, toggle_.LastPressByMouse());
     } else {
         watch_.Stop();
     }

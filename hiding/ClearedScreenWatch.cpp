@@ -11,6 +11,15 @@ constexpr std::uint32_t kTickMs = 200;
 // Until the press's keys are up: the user may move the mouse right after letting go, and that
 // input must not be taken for the press's own.
 constexpr std::uint32_t kReleaseTickMs = 15;
+// A button pressed through injected input can read as up before its release has reached the
+// system (Wine takes the buttons' state from the X server, which never saw them), and the
+// low-level hooks hold each event up a little. So a click counts as released only once this
+// long has passed since it reached us.
+constexpr std::uint32_t kClickSettleMs = 60;
+// The press's own release can reach the system this long after the press reached us: the
+// low-level hooks hold each event up a little. A key's state alone does not tell, as a button
+// pressed through injected input can read as up before its release has come.
+constexpr std::uint32_t kPressSettleMs = 60;
 // After this many hides asked again, a program that keeps showing its window keeps it shown.
 constexpr int kMostHidesAskedAgain = 3;
 // What shows this soon after auto-open ran is taken for what the user wanted opened.
@@ -19,9 +28,12 @@ constexpr std::uint16_t kVkMiddleButton = 0x04;  // VK_MBUTTON
 
 }  // namespace
 
-void ClearedScreenWatch::Start(const std::vector<RecordedWindow>& hidden) {
+void ClearedScreenWatch::Start(const std::vector<RecordedWindow>& hidden, bool byMouse) {
     watched_.clear();
     const std::uint32_t now = clock_.Now();
+    startedAt_ = now;
+    byMouse_ = byMouse;
+    startedAt_ = now;
     for (const RecordedWindow& window : hidden) watched_.push_back({window, true, now});
     pressInputEnd_.reset();
     autoOpenedAt_.reset();
@@ -81,6 +93,8 @@ bool ClearedScreenWatch::UserGaveInput() {
 
 bool ClearedScreenWatch::PressReleased() {
     if (pressInputEnd_) return true;
+    if (byMouse_ && IsLater(startedAt_ + kClickSettleMs, clock_.Now())) return false;
+    if (IsLater(startedAt_ + kPressSettleMs, clock_.Now())) return false;
     // The press's own key, or button, going up is input too; only what comes after it is the
     // user's. Until all of them are up nothing counts.
     const std::uint16_t pressKeys[] = {static_cast<std::uint16_t>(settings_.HotkeyKey & 0xFF),

@@ -33,8 +33,9 @@ class ClearedScreenWatch {
           ticker_(ticker),
           settings_(settings) {}
 
-    // After a hide: watches the windows it took, whose hide is under way.
-    void Start(const std::vector<RecordedWindow>& hidden);
+    // After a hide: watches the windows it took, whose hide is under way. byMouse: the press
+    // was the mouse button's.
+    void Start(const std::vector<RecordedWindow>& hidden, bool byMouse);
     // Auto-open has just opened its target.
     void NoteAutoOpen();
     void Stop();
@@ -64,6 +65,8 @@ class ClearedScreenWatch {
     // The last input tick once the press's keys were all seen up: the press's own input.
     std::optional<std::uint32_t> pressInputEnd_;
     std::optional<std::uint32_t> autoOpenedAt_;
+    std::uint32_t startedAt_ = 0;
+    bool byMouse_ = false;
 };
 
 }  // namespace hushpane

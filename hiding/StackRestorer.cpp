@@ -10,7 +10,9 @@ namespace {
 
 // One round trip through the windows' threads, give or take.
 constexpr std::uint32_t kRoundMs = 15;
-// A program that has not moved its window by then is left where it is.
+// A move not seen done by then is asked again: showing a window can undo it.
+constexpr std::uint32_t kAskAgainAfterMs = 150;
+// A program that has not shown or moved its window by then is left where it is.
 constexpr std::uint32_t kGiveUpAfterMs = 3000;
 
 }  // namespace
@@ -29,10 +31,6 @@ void StackRestorer::Start(const std::vector<WindowHandle>& shown, WindowHandle f
     for (const WindowHandle window : shown) {
         if (window != front) (windows_.IsTopmost(window) ? topmost_ : ordinary_).push_back(window);
     }
-    if (Round()) {
-        Stop();  // a show before it may have left its rounds ticking
-        return;
-    }
     ticker_.Start(kRoundMs, [this] { Tick(); });
 }
 
@@ -49,8 +47,19 @@ bool StackRestorer::Round() {
     windows_.EnumerateTopLevelWindows([&stack](WindowHandle window) { stack.push_back(window); });
     bool ordered = true;
     bool frontSettled = true;
+    const std::uint32_t now = clock_.Now();
     for (const std::vector<WindowHandle>* group : {&topmost_, &ordinary_}) {
-        const std::vector<StackMove> moves = MovesToRestoreOrder(*group, stack);
+        // Only windows already shown: under some systems showing a window raises it to the top,
+        // so one still on its way would undo any move made before.
+        std::vector<WindowHandle> shown;
+        for (const WindowHandle window : *group) {
+            if (windows_.IsWindowVisible(window)) {
+                shown.push_back(window);
+            } else {
+                ordered = false;
+            }
+        }
+        const std::vector<StackMove> moves = MovesToRestoreOrder(shown, stack);
         std::set<WindowHandle> moving;
         for (const StackMove& move : moves) moving.insert(move.window);
         for (const StackMove& move : moves) {
@@ -58,9 +67,12 @@ bool StackRestorer::Round() {
             if (move.window == front_) frontSettled = false;
             if (move.above != kNoWindow && moving.count(move.above) != 0) continue;
             const auto asked = asked_.find(move.window);
-            if (asked != asked_.end() && asked->second == move.above) continue;
+            if (asked != asked_.end() && asked->second.above == move.above &&
+                !IsLater(now, asked->second.at + kAskAgainAfterMs)) {
+                continue;
+            }
             windows_.PlaceBelow(move.window, move.above);
-            asked_[move.window] = move.above;
+            asked_[move.window] = {move.above, now};
         }
     }
     return ActivateFront(frontSettled) && ordered;

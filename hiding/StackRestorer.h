@@ -26,7 +26,7 @@ class StackRestorer {
         : windows_(windows), kernel_(kernel), clock_(clock), ticker_(ticker) {}
 
     // shown: front to back as they stood at the hide; front: the one that was in front, or
-    // kNoWindow. The first round is asked before this returns.
+    // kNoWindow. The rounds start on the next tick, once the windows begin to show.
     void Start(const std::vector<WindowHandle>& shown, WindowHandle front);
     void Stop();
 
@@ -46,8 +46,12 @@ class StackRestorer {
     std::vector<WindowHandle> ordinary_;
     WindowHandle front_ = kNoWindow;
     bool frontActivated_ = false;
-    // The window each moving window was last asked to go below: asked once, then waited for.
-    std::map<WindowHandle, WindowHandle> asked_;
+    // The move each window was last asked for, and when: asked once, then waited for a while.
+    struct Asked {
+        WindowHandle above = kNoWindow;
+        std::uint32_t at = 0;
+    };
+    std::map<WindowHandle, Asked> asked_;
     std::uint32_t startedAt_ = 0;
 };
 

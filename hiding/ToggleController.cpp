@@ -24,11 +24,11 @@ void ToggleController::HandleQueuedMessage(const QueuedMessage& message) {
         heldDuringPress_.push_back(message);
         return;
     }
-    if (IsPress(message)) RunPress();
+    if (IsPress(message)) RunPress(message);
     while (!heldDuringPress_.empty()) {
         const QueuedMessage held = heldDuringPress_.front();
         heldDuringPress_.pop_front();
-        if (IsPress(held)) RunPress();
+        if (IsPress(held)) RunPress(held);
     }
 }
 
@@ -46,8 +46,11 @@ bool ToggleController::IsKeyForOwnBox(const QueuedMessage& message) {
     return IsKeyThatClosesBox(ModifierOf(message), KeyOf(message)) && boxes_.IsOwnBoxInFront();
 }
 
-void ToggleController::RunPress() {
+void ToggleController::RunPress(const QueuedMessage& message) {
     pressRunning_ = true;
+    lastPressByMouse_ =
+        ModifierOf(message) == settings_.MouseCode &&
+        !(KeyOf(message) == settings_.HotkeyKey && ModifierOf(message) == settings_.HotkeyModifier);
     const bool hide = NextToggleHides_ != 0;
     actions_.SetWindowsHidden(hide);
     if (settings_.MuteWhileHidden != 0) actions_.ToggleMute();

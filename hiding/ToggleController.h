@@ -29,11 +29,13 @@ class ToggleController {
     void ShowBeforeClose();
 
     bool NextToggleHides() const { return NextToggleHides_ != 0; }
+    // Whether the press running now, or the last one, came from the mouse button.
+    bool LastPressByMouse() const { return lastPressByMouse_; }
 
   private:
     bool IsPress(const QueuedMessage& message) const;
     bool IsKeyForOwnBox(const QueuedMessage& message);
-    void RunPress();
+    void RunPress(const QueuedMessage& message);
 
     const Settings& settings_;
     ToggleActions& actions_;
@@ -42,6 +44,7 @@ class ToggleController {
     // A press can open a message box whose loop brings us further notifications; those wait
     // here until the press has finished, so presses never run inside each other.
     bool pressRunning_ = false;
+    bool lastPressByMouse_ = false;
     std::deque<QueuedMessage> heldDuringPress_;
 };
 

@@ -80,11 +80,14 @@ void WindowHider::ShowHiddenWindows() {
         shown.push_back(recorded.handle);
         if (recorded.handle == state_.FrontWindow) front = recorded.handle;
     }
-    // The hide's own activations, or the windows' programs meanwhile, may have moved them. The
-    // stack of hidden windows is kept like that of visible ones, so the first moves are asked
-    // before they show and most windows appear in their place.
+    // Bottom of the stack first: where showing a window raises it (as under Wine), the windows
+    // of one program then come up in their order by themselves.
+    for (auto window = shown.rbegin(); window != shown.rend(); ++window) {
+        windows_.ShowWindow(*window, ShowCommand::Show);
+    }
+    // The hide's own activations, the windows' programs meanwhile and the shows themselves may
+    // have moved them.
     stack_.Start(shown, front);
-    for (const WindowHandle window : shown) windows_.ShowWindow(window, ShowCommand::Show);
     state_.HiddenWindows.clear();
     state_.FrontWindow = kNoWindow;
 }

@@ -84,7 +84,10 @@ void Win32WindowManager::PlaceBelow(WindowHandle window, WindowHandle above) {
 }
 
 WindowHandle Win32WindowManager::GetForegroundWindow() {
-    return FromHwnd(::GetForegroundWindow());
+    // The desktop window itself is no program's window: Wine reports it as the foreground once
+    // every window has gone, where Windows reports none.
+    const HWND foreground = ::GetForegroundWindow();
+    return foreground == ::GetDesktopWindow() ? kNoWindow : FromHwnd(foreground);
 }
 
 void Win32WindowManager::SetForegroundWindow(WindowHandle window) {

@@ -94,7 +94,17 @@ class ArrangedDesktopTest : public testing::Test {
     bool AllVisible() const { return Visible().size() == windows_.size(); }
 
     // The order and the focus as they were before the hide.
-    bool StandsAsBefore() const { return Visible() == before_ && HasForegroundAndFocus(front_); }
+    // The program may give the front window the focus only where Windows lets a program take
+    // the foreground: when no other program's window holds it. Under Wine the last window to go
+    // hands the activation on to the next visible window, which after the Esc is a taskbar, so
+    // there the window must be on top, and the foreground left with that other window.
+    bool StandsAsBefore(HWND foregroundAtShow) const {
+        if (Visible() != before_) return false;
+        if (foregroundAtShow == nullptr || foregroundAtShow == GetDesktopWindow()) {
+            return HasForegroundAndFocus(front_);
+        }
+        return GetForegroundWindow() == foregroundAtShow;
+    }
 
     std::string DescribeDesktop() const {
         return "front to back before " + DescribeOrder(before_) + "\n             now " +
@@ -169,9 +179,10 @@ TEST_P(RestoredDesktopTest, TheWindowsComeBackInTheirOrderAndStateWithTheFrontOn
         ASSERT_TRUE(hide.sent());
         ASSERT_TRUE(WaitUntilAllHidden()) << "the hide left " << DescribeOrder(Visible());
     }
+    const HWND foregroundAtShow = GetForegroundWindow();
     const HeldPress show(GetParam().show);
     ASSERT_TRUE(show.sent());
-    EXPECT_TRUE(WaitUntil([&] { return StandsAsBefore(); })) << DescribeDesktop();
+    EXPECT_TRUE(WaitUntil([&] { return StandsAsBefore(foregroundAtShow); })) << DescribeDesktop();
     ExpectPlacementsAsBefore();
     EXPECT_TRUE(SaveScreenshot(win32::Widen(testing::PrintToString(GetParam())) + L"_restored"));
 }

@@ -31,7 +31,7 @@ class Desk {
         fakes.clock.lastInput = fakes.clock.now;
         fakes.keys.downNow = {27};
         hider.SetWindowsHidden(true, false);
-        watch.Start(state.HiddenWindows);
+        watch.Start(state.HiddenWindows, /*byMouse=*/false);
         fakes.keys.downNow.clear();
         fakes.clock.lastInput += 80;
     }
@@ -116,6 +116,19 @@ TEST_F(ClearedScreenWatchTest, KeysStillHeldFromThePressAreNotTheUsersInput) {
 
     fakes.keys.downNow.clear();
     ASSERT_TRUE(Tick());  // now the press is over: its last input is the key coming up
+    ShowByItself(kEditor);
+    ASSERT_TRUE(Tick());
+    EXPECT_FALSE(fakes.windows.Visible(kEditor));
+}
+
+TEST_F(ClearedScreenWatchTest, AClicksReleaseThatComesLateIsStillTheClicksOwn) {
+    // The button reads as up at once; its release reaches the system a little later.
+    watch.Start(state.HiddenWindows, /*byMouse=*/true);
+    fakes.clock.now += 15;
+    fakes.watchTicker.Tick();
+    fakes.clock.lastInput = fakes.clock.now + 20;
+    fakes.clock.now += 45;
+    fakes.watchTicker.Tick();
     ShowByItself(kEditor);
     ASSERT_TRUE(Tick());
     EXPECT_FALSE(fakes.windows.Visible(kEditor));

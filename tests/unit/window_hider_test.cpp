@@ -76,7 +76,7 @@ TEST_F(WindowHiderTest, NullTaskbarSparesNoUntitledWindow) {
     EXPECT_EQ(Hidden(), (std::vector<std::string>{"48"}));
 }
 
-TEST_F(WindowHiderTest, ShowsExactlyTheHiddenWindowsInTheOrderTheyWereHidden) {
+TEST_F(WindowHiderTest, ShowsExactlyTheHiddenWindowsFromTheBottomOfTheStackUp) {
     fakes.windows.Add({0x300, "First"});
     fakes.windows.Add({0x100, "Second"});
     fakes.windows.Add({0x200, "Invisible", false});
@@ -86,7 +86,7 @@ TEST_F(WindowHiderTest, ShowsExactlyTheHiddenWindowsInTheOrderTheyWereHidden) {
 
     fakes.log.calls.clear();
     hider.SetWindowsHidden(false, true);
-    EXPECT_EQ(fakes.log.calls, (std::vector<std::string>{"show 768", "show 256", "show 1024"}));
+    EXPECT_EQ(fakes.log.calls, (std::vector<std::string>{"show 1024", "show 256", "show 768"}));
     EXPECT_FALSE(fakes.windows.Visible(0x200));
     EXPECT_TRUE(Hidden().empty());
 
@@ -176,8 +176,6 @@ TEST_F(ShowOrderTest, PutsTheWindowsBackInTheirOrderWithTheFrontOneActiveAgain) 
 
     fakes.log.calls.clear();
     hider.SetWindowsHidden(false, false);
-    // The first moves are asked while the windows are still hidden, so most appear in place.
-    EXPECT_TRUE(fakes.log.calls.front().starts_with("place")) << fakes.log.calls.front();
     EXPECT_EQ(state.FrontWindow, kNoWindow);
     Settle(fakes);
     EXPECT_EQ(OursInStack(), (std::vector<WindowHandle>{kB, kA, kC}));

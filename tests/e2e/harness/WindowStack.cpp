@@ -92,7 +92,12 @@ std::string DescribeOrder(const std::vector<HWND>& order) {
 std::string DescribeForeground() {
     const HWND foreground = GetForegroundWindow();
     std::ostringstream text;
-    text << "foreground " << Title(foreground) << ", focus "
+    char className[256] = {};
+    if (foreground != nullptr) GetClassNameA(foreground, className, sizeof(className));
+    DWORD processId = 0;
+    GetWindowThreadProcessId(foreground, &processId);
+    text << "foreground " << Title(foreground) << " (class " << className << ", process "
+         << processId << "), focus "
          << (foreground == nullptr ? "(none)" : Title(FocusedWindowIn(foreground)));
     return text.str();
 }
