@@ -16,9 +16,13 @@ inline constexpr wchar_t kHungOption[] = L"--hung";
 
 // Manual-reset events the program creates before its first window, named after its process id
 // so that runs side by side never share one. Setting "release" lets the hung thread take its
-// messages again; setting "quit" ends the program.
+// messages again; the program sets "caught up" once that thread has taken every message that
+// queued up for it meanwhile; setting "quit" ends the program.
 inline std::wstring ReleaseEventName(unsigned long processId) {
     return L"HushpaneBenchWindows.release." + std::to_wstring(processId);
+}
+inline std::wstring CaughtUpEventName(unsigned long processId) {
+    return L"HushpaneBenchWindows.caughtup." + std::to_wstring(processId);
 }
 inline std::wstring QuitEventName(unsigned long processId) {
     return L"HushpaneBenchWindows.quit." + std::to_wstring(processId);

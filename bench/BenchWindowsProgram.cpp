@@ -50,8 +50,12 @@ bool BenchWindowsProgram::WaitUntilOpen(e2e::milliseconds timeout) {
         timeout);
 }
 
-bool BenchWindowsProgram::ReleaseHungThread() const {
-    return SetNamedEvent(ReleaseEventName(process_.id()));
+bool BenchWindowsProgram::ReleaseHungThread(e2e::milliseconds timeout) const {
+    const hushpane::win32::UniqueHandle caughtUp(
+        OpenEventW(SYNCHRONIZE, FALSE, CaughtUpEventName(process_.id()).c_str()));
+    if (!caughtUp || !SetNamedEvent(ReleaseEventName(process_.id()))) return false;
+    return e2e::WaitUntil([&] { return WaitForSingleObject(caughtUp.get(), 0) == WAIT_OBJECT_0; },
+                          timeout);
 }
 
 std::optional<DWORD> BenchWindowsProgram::Quit() {

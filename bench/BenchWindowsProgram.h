@@ -28,8 +28,10 @@ class BenchWindowsProgram {
     const std::vector<HWND>& windows() const { return windows_; }
     HWND hungWindow() const { return hungWindow_; }
 
-    // Lets the hung thread take its messages again; it stays responsive from then on.
-    bool ReleaseHungThread() const;
+    // Lets the hung thread take its messages again and waits until it has taken those that
+    // queued up meanwhile; it stays responsive from then on. False if it did not catch up
+    // within timeout.
+    bool ReleaseHungThread(e2e::milliseconds timeout = e2e::kStepTimeout) const;
     // Asks the program to end and waits; its exit code if it ended within the step timeout.
     std::optional<DWORD> Quit();
 

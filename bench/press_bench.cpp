@@ -35,6 +35,13 @@ constexpr milliseconds kPassTimeout{10000};
 // Room for the notification-area part of a press, which comes after the windows.
 constexpr milliseconds kSettleTime{300};
 
+// Goals for a user's press, shown beside the figures and never asserted. A show that takes much
+// longer than the hide it undoes is felt; a press pair should cost well under the plain loop of
+// synchronous calls, since no press waits on another program.
+constexpr double kShowToHideGoal = 1.5;
+constexpr double kPressToBareGoal = 0.6;
+constexpr double kHungWindowGoalMs = 100;
+
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -142,21 +149,31 @@ CaseResult RunCase(const std::vector<HWND>& windows, hushpane::e2e::TrayShell& s
     return result;
 }
 
-// Once the hung thread runs again, whatever the program asked of its window happens, and a
-// press that waited on it ends. Leaves every window shown and the program ready to hide again.
+// Once the hung thread has caught up with what queued up for it, its window is as the
+// program's requests left it, and a press that waited on it has ended. Leaves every window shown
+// and the program ready to hide again. Shown means visible, whichever window is active: the
+// program may show without activating.
 bool ShowEverythingAgain(BenchWindowsProgram& program) {
     std::vector<HWND> all = program.windows();
     all.push_back(program.hungWindow());
+    // Looking earlier proves nothing: until it catches up the window still shows how it was when
+    // its thread stopped, and while it does it carries out each round's hide and show in turn.
     if (!program.ReleaseHungThread()) return false;
     const bool settled = hushpane::e2e::WaitUntil(
         [&] { return AllVisibilityIs(all, true) || AllVisibilityIs(all, false); });
     if (!settled) return false;
-    if (AllVisibilityIs(all, true)) {
-        // A window whose queued hide and show both came through is shown again at the end.
-        return hushpane::e2e::HoldsFor([&] { return AllVisibilityIs(all, true); }, kSettleTime);
-    }
+    if (AllVisibilityIs(all, true)) return true;
+    // A hide press that waited on the hung window has ended only now.
     return hushpane::e2e::TapKey(VK_ESCAPE) &&
            WaitUntilVisibilityIs(all, true, hushpane::e2e::kStepTimeout);
+}
+
+double ShowToHide(const CaseResult& result) {
+    return result.showMs / result.hideMs;
+}
+
+double PressToBare(const CaseResult& result) {
+    return result.pressMs / result.bareMs;
 }
 
 void PrintCase(const char* name, const CaseResult& result) {
@@ -166,8 +183,32 @@ void PrintCase(const char* name, const CaseResult& result) {
         return;
     }
     std::printf("%-34s %8.1f %8.1f %9.1f %8.1f %7.2fx %9.1f %7.2fx\n", name, result.hideMs,
-                result.showMs, result.pressMs, result.bareMs, result.pressMs / result.bareMs,
+                result.showMs, result.pressMs, result.bareMs, PressToBare(result),
                 result.bareAsyncMs, result.pressMs / result.bareAsyncMs);
+}
+
+// What a case measured against a goal on a ratio; a case whose presses did not all get through
+// measured nothing.
+std::string RatioFigure(const char* name, const CaseResult& result, double limit,
+                        double (*ratio)(const CaseResult&)) {
+    if (result.rounds < kRounds) return std::string(name) + " -";
+    const double measured = ratio(result);
+    char figure[48];
+    std::snprintf(figure, sizeof figure, "%s %.2fx %s", name, measured,
+                  measured <= limit ? "met" : "missed");
+    return figure;
+}
+
+// A goal, then what was measured for it, in columns.
+void PrintGoal(const std::string& goal, const std::vector<std::string>& figures) {
+    constexpr std::size_t kGoalWidth = 50;
+    constexpr std::size_t kFigureWidth = 18;
+    std::string line = "  " + goal;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        line.resize(std::max(line.size() + 2, kGoalWidth + i * kFigureWidth), ' ');
+        line += figures[i];
+    }
+    std::printf("%s\n", line.c_str());
 }
 
 int Fail(const char* what) {
@@ -225,18 +266,38 @@ int main() {
                 "bare ms", "ratio", "async ms", "ratio");
     PrintCase("(a) 100 windows", alone);
     PrintCase("(b) 100 windows + 1 hung window", withHung);
+    std::optional<double> hungWindowAddsMs;
     if (alone.rounds == kRounds && withHung.rounds == kRounds) {
         const double alonePress = alone.pressMs;
         const double withHungPress = withHung.pressMs;
+        hungWindowAddsMs = withHungPress - alonePress;
         // The second figure measures each case against its own floor, so that a change in the
         // machine's load between the two cases does not count as the hung window's cost.
         std::printf(
             "the hung window adds %+.1f ms per hide + show; against each case's own "
             "floor %+.1f ms\n",
-            withHungPress - alonePress,
+            *hungWindowAddsMs,
             (withHungPress / withHung.bareMs - alonePress / alone.bareMs) * alone.bareMs);
     }
-    std::printf("goals (not asserted): ratio <= 1.00x; the hung window adds < 100 ms\n");
+    std::printf("goals (not asserted):\n");
+    char goal[64];
+    std::snprintf(goal, sizeof goal, "show press <= %.1fx the hide press", kShowToHideGoal);
+    PrintGoal(goal, {RatioFigure("(a)", alone, kShowToHideGoal, ShowToHide),
+                     RatioFigure("(b)", withHung, kShowToHideGoal, ShowToHide)});
+    std::snprintf(goal, sizeof goal, "hide + show <= %.1fx the bare synchronous loop",
+                  kPressToBareGoal);
+    PrintGoal(goal, {RatioFigure("(a)", alone, kPressToBareGoal, PressToBare),
+                     RatioFigure("(b)", withHung, kPressToBareGoal, PressToBare)});
+    std::snprintf(goal, sizeof goal, "the hung window adds < %.0f ms per hide + show",
+                  kHungWindowGoalMs);
+    std::string added = "-";
+    if (hungWindowAddsMs) {
+        char figure[48];
+        std::snprintf(figure, sizeof figure, "%+.1f ms %s", *hungWindowAddsMs,
+                      *hungWindowAddsMs < kHungWindowGoalMs ? "met" : "missed");
+        added = figure;
+    }
+    PrintGoal(goal, {added});
     std::printf("bench window program exit code after the hung thread was released: %s\n",
                 helperExit ? std::to_string(*helperExit).c_str() : "none (did not end)");
     return 0;

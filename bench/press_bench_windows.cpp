@@ -52,14 +52,18 @@ void PumpPendingMessages() {
 }
 
 // Opens its window, then blocks without taking messages until released: whatever another
-// program sends it waits, whatever is posted to it queues up. Once released it takes its
-// messages until told to quit.
-void RunHungThread(HANDLE release, int index, std::atomic<DWORD>* queueOwner) {
+// program sends it waits, whatever is posted to it queues up. Once released it takes what
+// queued up, says so through caughtUp, and then takes its messages until told to quit.
+void RunHungThread(HANDLE release, HANDLE caughtUp, int index, std::atomic<DWORD>* queueOwner) {
     MessageWindow window;
     if (OpenWindow(window, kHungWindowTitle, index) == nullptr) return;
     // Its window gave it a message queue, so the quit message can reach it from now on.
     *queueOwner = GetCurrentThreadId();
     WaitForSingleObject(release, INFINITE);
+    // Until now its window still looks as it did when the thread stopped, whatever was asked of
+    // it meanwhile; only from here on does it show what the last request left.
+    PumpPendingMessages();
+    SetEvent(caughtUp);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
@@ -83,8 +87,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
     const DWORD ownId = GetCurrentProcessId();
     const UniqueHandle release(CreateEventW(nullptr, TRUE, FALSE, ReleaseEventName(ownId).c_str()));
+    const UniqueHandle caughtUp(
+        CreateEventW(nullptr, TRUE, FALSE, CaughtUpEventName(ownId).c_str()));
     const UniqueHandle quit(CreateEventW(nullptr, TRUE, FALSE, QuitEventName(ownId).c_str()));
-    if (!release || !quit) return 1;
+    if (!release || !caughtUp || !quit) return 1;
 
     std::vector<std::unique_ptr<MessageWindow>> windows;
     for (int i = 0; i < count; ++i) {
@@ -96,7 +102,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     std::atomic<DWORD> hungThreadId = 0;
     std::thread hungThread;
     if (withHungWindow) {
-        hungThread = std::thread(RunHungThread, release.get(), count, &hungThreadId);
+        hungThread =
+            std::thread(RunHungThread, release.get(), caughtUp.get(), count, &hungThreadId);
     }
 
     HANDLE quitHandle = quit.get();
