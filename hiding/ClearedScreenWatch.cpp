@@ -16,10 +16,6 @@ constexpr std::uint32_t kReleaseTickMs = 15;
 // low-level hooks hold each event up a little. So a click counts as released only once this
 // long has passed since it reached us.
 constexpr std::uint32_t kClickSettleMs = 60;
-// The press's own release can reach the system this long after the press reached us: the
-// low-level hooks hold each event up a little. A key's state alone does not tell, as a button
-// pressed through injected input can read as up before its release has come.
-constexpr std::uint32_t kPressSettleMs = 60;
 // After this many hides asked again, a program that keeps showing its window keeps it shown.
 constexpr int kMostHidesAskedAgain = 3;
 // What shows this soon after auto-open ran is taken for what the user wanted opened.
@@ -94,12 +90,18 @@ bool ClearedScreenWatch::UserGaveInput() {
 bool ClearedScreenWatch::PressReleased() {
     if (pressInputEnd_) return true;
     if (byMouse_ && IsLater(startedAt_ + kClickSettleMs, clock_.Now())) return false;
-    if (IsLater(startedAt_ + kPressSettleMs, clock_.Now())) return false;
     // The press's own key, or button, going up is input too; only what comes after it is the
     // user's. Until all of them are up nothing counts.
-    const std::uint16_t pressKeys[] = {static_cast<std::uint16_t>(settings_.HotkeyKey & 0xFF),
-                                       kVkControl, kVkMenu, kVkMiddleButton};
-    if (std::any_of(std::begin(pressKeys), std::end(pressKeys),
+    std::vector<std::uint16_t> pressKeys;
+    if (byMouse_) {
+        pressKeys.push_back(kVkMiddleButton);
+    } else {
+        pressKeys.push_back(static_cast<std::uint16_t>(settings_.HotkeyKey & 0xFF));
+        if ((settings_.HotkeyModifier & hooklib::kModifierCtrl) != 0)
+            pressKeys.push_back(kVkControl);
+        if ((settings_.HotkeyModifier & hooklib::kModifierAlt) != 0) pressKeys.push_back(kVkMenu);
+    }
+    if (std::any_of(pressKeys.begin(), pressKeys.end(),
                     [this](std::uint16_t key) { return key != 0 && keys_.IsKeyDownNow(key); })) {
         return false;
     }
