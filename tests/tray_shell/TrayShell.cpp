@@ -6,9 +6,10 @@
 //
 //   tray_shell.exe [--buttons=N]
 //
-// It runs until closed or killed; a test can make it busy for a moment (kKeepBusy). Wine's own explorer has a Shell_TrayWnd too (without the
-// notification area inside it); FindWindow names the newest one, so ours is made once that
-// one exists, and ours reports ready only when FindWindow names it.
+// It runs until closed or killed; a test can make it busy for a moment (kKeepBusy). Wine's own
+// explorer has a Shell_TrayWnd too (without the notification area inside it); FindWindow names the
+// newest one, so ours is made once that one exists, and ours reports ready only when FindWindow
+// names it.
 #include <windows.h>
 
 #include <commctrl.h>
