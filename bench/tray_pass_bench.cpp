@@ -17,6 +17,7 @@
 #include "hiding/HidingState.h"
 #include "hiding/TrayHider.h"
 #include "platform/win32/Owners.h"
+#include "platform/win32/Win32BackgroundWorker.h"
 #include "platform/win32/Win32MessageBoxes.h"
 #include "platform/win32/Win32NotificationArea.h"
 #include "platform/win32/Win32WindowManager.h"
@@ -148,11 +149,15 @@ double HiderPassSeconds() {
     hushpane::win32::Win32NotificationArea area;
     hushpane::win32::Win32MessageBoxes boxes;
     hushpane::HidingState state;
-    hushpane::TrayHider hider(windows, area, boxes, state, "Hushpane", [] {});
+    hushpane::win32::Win32BackgroundWorker worker;
+    hushpane::TrayHider hider(windows, area, boxes, worker, state, "Hushpane", [] {});
     hider.FindTrayWindows();
     const auto start = Clock::now();
+    // Each pass on the program's own worker thread, timed until it has ended.
     hider.HideTrayButtons();
+    worker.Finish();
     hider.ShowTrayButtons();
+    worker.Finish();
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 

@@ -9,6 +9,9 @@
 
 #include "hiding/HidingState.h"
 #include "hiding/WindowHider.h"
+#include "platform/win32/Win32Clock.h"
+#include "platform/win32/Win32Kernel.h"
+#include "platform/win32/Win32Ticker.h"
 #include "platform/win32/Win32WindowManager.h"
 
 namespace {
@@ -57,8 +60,11 @@ double BarePassSeconds() {
 
 double HiderPassSeconds() {
     hushpane::win32::Win32WindowManager windows;
+    hushpane::win32::Win32Kernel kernel;
+    hushpane::win32::Win32Clock clock;
+    hushpane::win32::Win32Ticker stackTicker;
     hushpane::HidingState state;
-    hushpane::WindowHider hider(windows, state, [] {});
+    hushpane::WindowHider hider(windows, kernel, clock, stackTicker, state, [] {});
     const auto start = Clock::now();
     hider.SetWindowsHidden(true, false);
     hider.SetWindowsHidden(false, false);

@@ -14,8 +14,8 @@ class BackgroundWorker {
     // user-interface thread, from whichever of our message loops is running. The dones run in
     // the order their work was given.
     virtual void Run(std::function<void()> work, std::function<void()> done) = 0;
-    // Waits until every work given so far has ended and runs the dones still due. Only for the
-    // close, when no loop is left to run them.
+    // Waits until every work given so far, and any a done gives meanwhile, has ended and runs
+    // the dones still due. Only for the close, when no loop is left to run them.
     virtual void Finish() = 0;
 };
 

@@ -8,8 +8,12 @@ namespace hushpane::win32 {
 
 // How long one request waits for the shell's toolbar or taskbar. The passes run on a thread of
 // their own, so the wait holds up no press: long enough for a shell that is only slow (at logon,
-// under load), short enough that a hung one costs a close little.
-inline constexpr UINT kShellAnswerLimitMs = 4000;
+// under load). Five seconds is also how long a thread may go without taking its messages before
+// the system counts it as hung, and SMTO_ABORTIFHUNG returns at once for such a thread: so a
+// shell that never answers costs this wait once, and the passes after it nothing.
+// https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-ishungappwindow
+// https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-sendmessagetimeouta
+inline constexpr UINT kShellAnswerLimitMs = 5000;
 
 // The messages of one pass to the shell's windows. The first request the shell lets run out
 // of time marks it as not answering: the rest of the pass asks nothing more of it and posts

@@ -78,14 +78,19 @@ void Win32BackgroundWorker::Queue(Job* job) {
 
 void Win32BackgroundWorker::Finish() {
     if (!thread_) return;
-    const UniqueHandle reached(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    const UniqueHandle reached(CreateEventW(nullptr, FALSE, FALSE, nullptr));
     if (!reached) return;
     HANDLE event = reached.get();
-    Queue(new Job{[event] { SetEvent(event); }, [] {}});
-    WaitForSingleObject(event, INFINITE);
-    MSG message;
-    while (PeekMessageW(&message, Window(), kWorkDoneMessage, kWorkDoneMessage, PM_REMOVE)) {
-        DispatchMessageW(&message);
+    // A done may give more work (a listing leads to the hiding), so until one round runs none.
+    for (bool ranDone = true; ranDone;) {
+        Queue(new Job{[event] { SetEvent(event); }, nullptr});
+        WaitForSingleObject(event, INFINITE);
+        ranDone = false;
+        MSG message;
+        while (PeekMessageW(&message, Window(), kWorkDoneMessage, kWorkDoneMessage, PM_REMOVE)) {
+            DispatchMessageW(&message);
+            ranDone = true;
+        }
     }
 }
 
@@ -113,6 +118,10 @@ void Win32BackgroundWorker::TakeJobs() {
         }
         if (job == nullptr) return;
         job->work();
+        if (!job->done) {
+            delete job;
+            continue;
+        }
         // Posted in the order the work ended, which is the order it was given. A window that
         // is gone takes no message: then the done is dropped with the job.
         if (!PostMessageW(Window(), kWorkDoneMessage, 0, reinterpret_cast<LPARAM>(job))) {

@@ -41,23 +41,24 @@ bool Visible(HWND window) {
     return IsWindowVisible(window) != 0;
 }
 
+struct TitleSearch {
+    const std::wstring& part;
+    HWND found;
+};
+
+BOOL CALLBACK MatchTitle(HWND window, LPARAM searching) {
+    auto& search = *reinterpret_cast<TitleSearch*>(searching);
+    if (!IsWindowVisible(window) || WindowText(window).find(search.part) == std::wstring::npos) {
+        return TRUE;
+    }
+    search.found = window;
+    return FALSE;
+}
+
 // A visible top-level window of any program whose title holds part, or null.
 HWND FindVisibleWindowTitled(const std::wstring& part) {
-    struct Search {
-        const std::wstring& part;
-        HWND found;
-    } search{part, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM searching) -> BOOL {
-            auto& search = *reinterpret_cast<Search*>(searching);
-            if (!IsWindowVisible(window) ||
-                WindowText(window).find(search.part) == std::wstring::npos) {
-                return TRUE;
-            }
-            search.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    TitleSearch search{part, nullptr};
+    EnumWindows(MatchTitle, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

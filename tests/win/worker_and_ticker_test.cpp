@@ -53,9 +53,16 @@ TEST(Win32BackgroundWorkerTest, WorksOffThisThreadInTurnAndBringsEachDoneBackHer
 TEST(Win32BackgroundWorkerTest, FinishWaitsForTheWorkAndRunsTheDonesStillDue) {
     win32::Win32BackgroundWorker worker;
     bool done = false;
-    worker.Run([] { Sleep(300); }, [&] { done = true; });
+    bool followUpDone = false;
+    // A done that gives more work, as a listing of the notification area leads to the hiding.
+    worker.Run([] { Sleep(300); },
+               [&] {
+                   done = true;
+                   worker.Run([] { Sleep(100); }, [&] { followUpDone = true; });
+               });
     worker.Finish();
     EXPECT_TRUE(done);
+    EXPECT_TRUE(followUpDone);
 }
 
 TEST(Win32TickerTest, TicksThroughTheMessageLoopUntilStopped) {
