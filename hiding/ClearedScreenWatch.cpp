@@ -47,7 +47,13 @@ void ClearedScreenWatch::Stop() {
 }
 
 void ClearedScreenWatch::Tick() {
-    if (!pressInputEnd_ && PressReleased()) ticker_.Start(kTickMs, [this] { Tick(); });
+    if (!pressInputEnd_) {
+        // The quick ticks only wait for the release: looking at every window that often would
+        // slow down the very hide it watches.
+        const bool due = !IsLater(startedAt_ + kTickMs, clock_.Now());
+        if (!PressReleased() && !due) return;
+        ticker_.Start(kTickMs, [this] { Tick(); });
+    }
     if (UserGaveInput()) {
         // Whatever shows from now on may be the user's doing: the rest is theirs.
         Stop();

@@ -10,6 +10,10 @@ namespace {
 
 // One round trip through the windows' threads, give or take.
 constexpr std::uint32_t kRoundMs = 15;
+// The moves wait this long at most for the windows to show: a move asked meanwhile would queue
+// between the shows in the windows' threads and slow them down, and the show of a window that
+// moved may undo its move (under Wine showing raises a window).
+constexpr std::uint32_t kWaitForShowsMs = 500;
 // A move not seen done by then is asked again: showing a window can undo it.
 constexpr std::uint32_t kAskAgainAfterMs = 150;
 // A program that has not shown or moved its window by then is left where it is.
@@ -48,6 +52,7 @@ bool StackRestorer::Round() {
     bool ordered = true;
     bool frontSettled = true;
     const std::uint32_t now = clock_.Now();
+    if (!IsLater(now, startedAt_ + kWaitForShowsMs) && !AllShown()) return false;
     for (const std::vector<WindowHandle>* group : {&topmost_, &ordinary_}) {
         // Only windows already shown: under some systems showing a window raises it to the top,
         // so one still on its way would undo any move made before.
@@ -76,6 +81,15 @@ bool StackRestorer::Round() {
         }
     }
     return ActivateFront(frontSettled) && ordered;
+}
+
+bool StackRestorer::AllShown() {
+    for (const std::vector<WindowHandle>* group : {&topmost_, &ordinary_}) {
+        for (const WindowHandle window : *group) {
+            if (!windows_.IsWindowVisible(window)) return false;
+        }
+    }
+    return true;
 }
 
 bool StackRestorer::ActivateFront(bool frontSettled) {

@@ -26,7 +26,7 @@ class StackRestorer {
         : windows_(windows), kernel_(kernel), clock_(clock), ticker_(ticker) {}
 
     // shown: front to back as they stood at the hide; front: the one that was in front, or
-    // kNoWindow. The rounds start on the next tick, once the windows begin to show.
+    // kNoWindow. The rounds start once the windows have shown, or have had time to.
     void Start(const std::vector<WindowHandle>& shown, WindowHandle front);
     void Stop();
 
@@ -35,6 +35,7 @@ class StackRestorer {
   private:
     // Asks the moves that can be asked now; true once nothing is left to do.
     bool Round();
+    bool AllShown();
     bool ActivateFront(bool frontSettled);
 
     WindowManager& windows_;

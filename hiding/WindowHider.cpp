@@ -72,18 +72,18 @@ bool WindowHider::IsSameWindow(const RecordedWindow& recorded) {
 }
 
 void WindowHider::ShowHiddenWindows() {
+    // Bottom of the stack first: where showing a window raises it (as under Wine), the windows
+    // of one program then come up in their order by themselves. Each is asked to show as soon
+    // as it is known to be ours, so its program starts on it while the rest are looked at.
     std::vector<WindowHandle> shown;
     WindowHandle front = kNoWindow;
-    for (const RecordedWindow& recorded : state_.HiddenWindows) {
+    for (auto recorded = state_.HiddenWindows.rbegin(); recorded != state_.HiddenWindows.rend();
+         ++recorded) {
         // A handle the system has since given to another window keeps that window as it is.
-        if (!IsSameWindow(recorded)) continue;
-        shown.push_back(recorded.handle);
-        if (recorded.handle == state_.FrontWindow) front = recorded.handle;
-    }
-    // Bottom of the stack first: where showing a window raises it (as under Wine), the windows
-    // of one program then come up in their order by themselves.
-    for (auto window = shown.rbegin(); window != shown.rend(); ++window) {
-        windows_.ShowWindow(*window, ShowCommand::Show);
+        if (!IsSameWindow(*recorded)) continue;
+        windows_.ShowWindow(recorded->handle, ShowCommand::Show);
+        shown.insert(shown.begin(), recorded->handle);
+        if (recorded->handle == state_.FrontWindow) front = recorded->handle;
     }
     // The hide's own activations, the windows' programs meanwhile and the shows themselves may
     // have moved them.
