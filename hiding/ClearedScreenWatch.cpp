@@ -12,15 +12,16 @@ constexpr std::uint32_t kTickMs = 200;
 // input must not be taken for the press's own.
 constexpr std::uint32_t kReleaseTickMs = 15;
 // A button pressed through injected input can read as up before its release has reached the
-// system (Wine takes the buttons' state from the X server, which never saw them), and the
-// low-level hooks hold each event up a little. So a click counts as released only once this
-// long has passed since it reached us.
-constexpr std::uint32_t kClickSettleMs = 60;
+// system (Wine takes the buttons' state from the X server, which never saw them). So a click
+// counts as released once the next input after it has come, which is its release, or after
+// kClickReleaseWaitMs if the release came before the hide did; and not before kClickSettleMs,
+// since under Wine windows going away under the pointer count as pointer input as well.
+constexpr std::uint32_t kClickReleaseWaitMs = 300;
+constexpr std::uint32_t kClickSettleMs = 150;
 // After this many hides asked again, a program that keeps showing its window keeps it shown.
 constexpr int kMostHidesAskedAgain = 3;
 // What shows this soon after auto-open ran is taken for what the user wanted opened.
 constexpr std::uint32_t kAutoOpenGraceMs = 5000;
-constexpr std::uint16_t kVkMiddleButton = 0x04;  // VK_MBUTTON
 
 }  // namespace
 
@@ -29,6 +30,7 @@ void ClearedScreenWatch::Start(const std::vector<RecordedWindow>& hidden, bool b
     const std::uint32_t now = clock_.Now();
     startedAt_ = now;
     byMouse_ = byMouse;
+    inputAtStart_ = clock_.LastInputTime();
     startedAt_ = now;
     for (const RecordedWindow& window : hidden) watched_.push_back({window, true, now});
     pressInputEnd_.reset();
@@ -95,18 +97,22 @@ bool ClearedScreenWatch::UserGaveInput() {
 
 bool ClearedScreenWatch::PressReleased() {
     if (pressInputEnd_) return true;
-    if (byMouse_ && IsLater(startedAt_ + kClickSettleMs, clock_.Now())) return false;
     // The press's own key, or button, going up is input too; only what comes after it is the
     // user's. Until all of them are up nothing counts.
-    std::vector<std::uint16_t> pressKeys;
     if (byMouse_) {
-        pressKeys.push_back(kVkMiddleButton);
-    } else {
-        pressKeys.push_back(static_cast<std::uint16_t>(settings_.HotkeyKey & 0xFF));
-        if ((settings_.HotkeyModifier & hooklib::kModifierCtrl) != 0)
-            pressKeys.push_back(kVkControl);
-        if ((settings_.HotkeyModifier & hooklib::kModifierAlt) != 0) pressKeys.push_back(kVkMenu);
+        const std::uint32_t now = clock_.Now();
+        if (IsLater(startedAt_ + kClickSettleMs, now)) return false;
+        if (!IsLater(clock_.LastInputTime(), inputAtStart_) &&
+            !IsLater(now, startedAt_ + kClickReleaseWaitMs)) {
+            return false;
+        }
+        pressInputEnd_ = clock_.LastInputTime();
+        return true;
     }
+    std::vector<std::uint16_t> pressKeys;
+    pressKeys.push_back(static_cast<std::uint16_t>(settings_.HotkeyKey & 0xFF));
+    if ((settings_.HotkeyModifier & hooklib::kModifierCtrl) != 0) pressKeys.push_back(kVkControl);
+    if ((settings_.HotkeyModifier & hooklib::kModifierAlt) != 0) pressKeys.push_back(kVkMenu);
     if (std::any_of(pressKeys.begin(), pressKeys.end(),
                     [this](std::uint16_t key) { return key != 0 && keys_.IsKeyDownNow(key); })) {
         return false;

@@ -67,6 +67,7 @@ class ClearedScreenWatch {
     std::optional<std::uint32_t> autoOpenedAt_;
     std::uint32_t startedAt_ = 0;
     bool byMouse_ = false;
+    std::uint32_t inputAtStart_ = 0;
 };
 
 }  // namespace hushpane
