@@ -179,6 +179,9 @@ TEST_P(RestoredDesktopTest, TheWindowsComeBackInTheirOrderAndStateWithTheFrontOn
         ASSERT_TRUE(hide.sent());
         ASSERT_TRUE(WaitUntilAllHidden()) << "the hide left " << DescribeOrder(Visible());
     }
+    // Under Wine the activation goes on to the next window a moment after the last one went;
+    // the rule is the one for the foreground as the show press finds it.
+    ASSERT_TRUE(WaitUntilFocusSettles());
     const HWND foregroundAtShow = GetForegroundWindow();
     const HeldPress show(GetParam().show);
     ASSERT_TRUE(show.sent());
