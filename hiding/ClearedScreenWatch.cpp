@@ -31,7 +31,6 @@ void ClearedScreenWatch::Start(const std::vector<RecordedWindow>& hidden, bool b
     startedAt_ = now;
     byMouse_ = byMouse;
     inputAtStart_ = clock_.LastInputTime();
-    startedAt_ = now;
     for (const RecordedWindow& window : hidden) watched_.push_back({window, true, now});
     pressInputEnd_.reset();
     autoOpenedAt_.reset();

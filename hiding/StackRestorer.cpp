@@ -47,12 +47,12 @@ void StackRestorer::Tick() {
 }
 
 bool StackRestorer::Round() {
+    const std::uint32_t now = clock_.Now();
+    if (!IsLater(now, startedAt_ + kWaitForShowsMs) && !AllShown()) return false;
     std::vector<WindowHandle> stack;
     windows_.EnumerateTopLevelWindows([&stack](WindowHandle window) { stack.push_back(window); });
     bool ordered = true;
     bool frontSettled = true;
-    const std::uint32_t now = clock_.Now();
-    if (!IsLater(now, startedAt_ + kWaitForShowsMs) && !AllShown()) return false;
     for (const std::vector<WindowHandle>* group : {&topmost_, &ordinary_}) {
         // Only windows already shown: under some systems showing a window raises it to the top,
         // so one still on its way would undo any move made before.

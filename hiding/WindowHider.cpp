@@ -82,9 +82,10 @@ void WindowHider::ShowHiddenWindows() {
         // A handle the system has since given to another window keeps that window as it is.
         if (!IsSameWindow(*recorded)) continue;
         windows_.ShowWindow(recorded->handle, ShowCommand::Show);
-        shown.insert(shown.begin(), recorded->handle);
+        shown.push_back(recorded->handle);
         if (recorded->handle == state_.FrontWindow) front = recorded->handle;
     }
+    std::reverse(shown.begin(), shown.end());
     // The hide's own activations, the windows' programs meanwhile and the shows themselves may
     // have moved them.
     stack_.Start(shown, front);

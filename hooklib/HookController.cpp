@@ -1,8 +1,8 @@
 #include "hooklib/HookController.h"
 
-#include "hooklib/ExclusiveLock.h"
 #include "hooklib/HookThread.h"
 #include "hooklib/NotifyTarget.h"
+#include "platform/win32/ExclusiveLock.h"
 
 namespace hushpane::hooklib {
 
@@ -24,7 +24,7 @@ void DeleteHookControllerLock() {
 }
 
 bool EnableHook(HWND target) {
-    const ExclusiveLock lock(g_lock);
+    const win32::ExclusiveLock lock(g_lock);
     // Set first, so the very first events after the hooks go in are reported.
     SetNotifyTarget(target);
     if (g_hookThread.Start()) {
@@ -35,7 +35,7 @@ bool EnableHook(HWND target) {
 }
 
 bool DisableHook() {
-    const ExclusiveLock lock(g_lock);
+    const win32::ExclusiveLock lock(g_lock);
     SetNotifyTarget(nullptr);
     return g_hookThread.Stop();
 }

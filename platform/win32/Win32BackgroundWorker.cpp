@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/win32/ExclusiveLock.h"
+
 namespace hushpane::win32 {
 namespace {
 
@@ -10,19 +12,6 @@ constexpr wchar_t kWindowClass[] = L"HushpaneWorkDone";
 constexpr UINT kWorkDoneMessage = WM_APP + 1;
 // Far more than a queue of ours ever holds.
 constexpr LONG kMostJobsWaiting = 0x10000;
-
-// Holds a critical section for one scope. A critical section rather than an SRW lock because
-// the program must run on Windows XP, which has no SRW locks.
-class Locked {
-  public:
-    explicit Locked(CRITICAL_SECTION& lock) : lock_(lock) { EnterCriticalSection(&lock_); }
-    ~Locked() { LeaveCriticalSection(&lock_); }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
-
-  private:
-    CRITICAL_SECTION& lock_;
-};
 
 }  // namespace
 
@@ -70,7 +59,7 @@ void Win32BackgroundWorker::Run(std::function<void()> work, std::function<void()
 
 void Win32BackgroundWorker::Queue(Job* job) {
     {
-        const Locked locked(lock_);
+        const ExclusiveLock locked(lock_);
         jobs_.push_back(job);
     }
     ReleaseSemaphore(jobsWaiting_.get(), 1, nullptr);
@@ -112,7 +101,7 @@ void Win32BackgroundWorker::TakeJobs() {
         WaitForSingleObject(jobsWaiting_.get(), INFINITE);
         Job* job = nullptr;
         {
-            const Locked locked(lock_);
+            const ExclusiveLock locked(lock_);
             job = jobs_.front();
             jobs_.pop_front();
         }

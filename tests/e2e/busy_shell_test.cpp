@@ -26,11 +26,6 @@ using namespace std::chrono_literals;
 // Longer than the program waits for an answer from the shell before it leaves it alone.
 constexpr milliseconds kBusyPeriod = 1000ms;
 
-// tray_shell.exe's buttons hidden after each press: all but the volume and network ones, then
-// only the one its own program hid before.
-const std::vector<int> kHiddenAfterHiding = {103, 104, -5, 106};
-const std::vector<int> kHiddenAfterShowing = {106};
-
 struct BusyCase {
     const char* name;
     bool busyAtHide;

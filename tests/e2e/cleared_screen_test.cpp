@@ -41,27 +41,6 @@ bool Visible(HWND window) {
     return IsWindowVisible(window) != 0;
 }
 
-struct TitleSearch {
-    const std::wstring& part;
-    HWND found;
-};
-
-BOOL CALLBACK MatchTitle(HWND window, LPARAM searching) {
-    auto& search = *reinterpret_cast<TitleSearch*>(searching);
-    if (!IsWindowVisible(window) || WindowText(window).find(search.part) == std::wstring::npos) {
-        return TRUE;
-    }
-    search.found = window;
-    return FALSE;
-}
-
-// A visible top-level window of any program whose title holds part, or null.
-HWND FindVisibleWindowTitled(const std::wstring& part) {
-    TitleSearch search{part, nullptr};
-    EnumWindows(MatchTitle, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // A window of another program that the test opened, closed at the end as its user would once
 // done with it, so it stays off the desktop of the tests after this one.
 struct WindowToClose {

@@ -21,11 +21,6 @@
 namespace hushpane::e2e {
 namespace {
 
-// tray_shell.exe's buttons hidden after each press: all but the volume and network ones, then
-// only the one its own program hid before.
-const std::vector<int> kHiddenAfterHiding = {103, 104, -5, 106};
-const std::vector<int> kHiddenAfterShowing = {106};
-
 class HungProgramTest : public testing::Test {
   protected:
     // The shell comes first, as on a real desktop, so the program finds it at start-up.

@@ -34,11 +34,6 @@ using namespace std::chrono_literals;
 // Long enough for a box to have come up, had the press opened one.
 constexpr milliseconds kNoBoxPeriod = 1000ms;
 
-// What a press must leave hidden: everything but the volume ("音量") and local connection
-// ("本地连接 2") buttons, and the button its own program hid before.
-const std::vector<int> kHiddenAfterHiding = {103, 104, -5, 106};
-const std::vector<int> kHiddenAfterShowing = {106};
-
 // Waits until exactly these buttons are hidden, the chevron is as given and the taskbar has
 // been asked to lay itself out at least that often.
 bool WaitFor(const TrayShell& shell, const std::vector<int>& hidden, bool chevronVisible,

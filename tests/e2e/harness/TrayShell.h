@@ -10,6 +10,12 @@
 
 namespace hushpane::e2e {
 
+// tray_shell.exe's buttons a press must leave hidden: after a hide, everything but the volume
+// ("音量") and local connection ("本地连接 2") buttons; after the show, only the button its own
+// program hid before.
+inline const std::vector<int> kHiddenAfterHiding = {103, 104, -5, 106};
+inline const std::vector<int> kHiddenAfterShowing = {106};
+
 // tray_shell.exe from our own folder: the classic shell's notification area, with the buttons
 // of tests/tray_shell/TrayShellFacts.h, in a process of its own. Wine's own taskbar has no
 // notification area inside it, so without this the program's hiding press finds no shell

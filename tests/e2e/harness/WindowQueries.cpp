@@ -112,6 +112,18 @@ HWND FindTopLevelWindow(DWORD processId, const std::wstring& className) {
     return windows.empty() ? nullptr : windows.front();
 }
 
+HWND FindVisibleWindowTitled(const std::wstring& part) {
+    HWND found = nullptr;
+    const WindowVisitor visitor = [&](HWND window) {
+        if (found == nullptr && IsWindowVisible(window) &&
+            WindowText(window).find(part) != std::wstring::npos) {
+            found = window;
+        }
+    };
+    EnumWindows(Visit, reinterpret_cast<LPARAM>(&visitor));
+    return found;
+}
+
 std::vector<HWND> ChildWindowsOf(HWND parent) {
     std::vector<HWND> children;
     for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;

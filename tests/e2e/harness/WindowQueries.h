@@ -21,6 +21,8 @@ std::vector<HWND> TopLevelWindowsOf(DWORD processId);
 std::vector<HWND> TopLevelWindowsOf(DWORD processId, const std::wstring& className);
 // The first top-level window of the process with that class, or null.
 HWND FindTopLevelWindow(DWORD processId, const std::wstring& className);
+// A visible top-level window of any process whose title holds part, or null.
+HWND FindVisibleWindowTitled(const std::wstring& part);
 
 // The window's direct children, in Z order.
 std::vector<HWND> ChildWindowsOf(HWND parent);

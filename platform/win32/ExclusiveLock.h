@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-namespace hushpane::hooklib {
+namespace hushpane::win32 {
 
 // Holds a critical section for one scope. A critical section rather than an SRW lock because
-// the library must load on Windows XP, which has no SRW locks.
+// the program and its hook library must run on Windows XP, which has no SRW locks.
 class ExclusiveLock {
   public:
     explicit ExclusiveLock(CRITICAL_SECTION& lock) : lock_(lock) { EnterCriticalSection(&lock_); }
@@ -18,4 +18,4 @@ class ExclusiveLock {
     CRITICAL_SECTION& lock_;
 };
 
-}  // namespace hushpane::hooklib
+}  // namespace hushpane::win32
