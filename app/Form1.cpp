@@ -47,6 +47,10 @@ std::optional<int> TForm1::FormCreate() {
         case HookBinding::Result::ExportMissing:
             platform_.boxes.ShowMessage(texts::kHookExportMissing, texts::kApplicationTitle);
             return 1;
+        case HookBinding::Result::HooksRefused:
+            // Without its hooks the program would sit in the notification area, deaf.
+            platform_.boxes.ShowMessage(texts::kHooksRefused, texts::kApplicationTitle);
+            return 1;
         case HookBinding::Result::Bound:
             break;
     }
@@ -88,7 +92,16 @@ FrameworkOutcome TForm1::SavePageShowing() {
 
 void TForm1::ApplicationEvents1Message(const QueuedMessage& Msg, bool& /*Handled*/) {
     // Handled stays false: every message, a press included, goes on to normal dispatch.
+    if (IsKeyTypedIntoHotkeyBox(Msg)) return;
     toggle_.HandleQueuedMessage(Msg);
+}
+
+bool TForm1::IsKeyTypedIntoHotkeyBox(const QueuedMessage& Msg) const {
+    // The library reports a key before the box sees it. A key going to the box is a capture:
+    // typing the combination in force there must not clear the screen.
+    return Msg.message == HookNotifyMessage && Msg.wParam != hooklib::kMiddleButtonCode &&
+           PageControl1.IsShowing(hotkey_.TabSheet5) && hotkey_.Edit4.Focused() &&
+           platform_.windows.GetForegroundWindow() == Handle;
 }
 
 void TForm1::SetWindowsHidden(bool hide) {

@@ -69,6 +69,7 @@ class TForm1 : public ToggleActions {
     // Shows a settings file error in the error box, as the framework shows an error that ends
     // an event handler; the program goes on. True when there was one.
     bool ShowingError(const FrameworkOutcome& outcome);
+    bool IsKeyTypedIntoHotkeyBox(const QueuedMessage& Msg) const;
     [[nodiscard]] FrameworkOutcome SavePageShowing();
 
     Platform& platform_;

@@ -12,5 +12,6 @@ inline constexpr const char* kMenuExit = "退出(&Q)";
 inline constexpr const char* kAlreadyRunning = "程序已在运行中!";
 inline constexpr const char* kHookLibraryMissing = "加载链接库.dll错误！";
 inline constexpr const char* kHookExportMissing = "函数入口没找到！";
+inline constexpr const char* kHooksRefused = "安装键盘鼠标钩子失败！";
 
 }  // namespace hushpane::texts

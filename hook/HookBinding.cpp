@@ -10,7 +10,11 @@ HookBinding::Result HookBinding::Bind(WindowHandle window) {
         library_.Free();
         return Result::ExportMissing;
     }
-    library_.SetHook(window, 1);
+    if (!library_.SetHook(window, 1)) {
+        // It has nothing running when it says no, so it can go at once.
+        library_.Free();
+        return Result::HooksRefused;
+    }
     bound_ = true;
     return Result::Bound;
 }

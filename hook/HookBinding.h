@@ -7,12 +7,13 @@ namespace hushpane {
 // Binds the main window to the input-hook library and releases it again.
 class HookBinding {
   public:
-    enum class Result { Bound, LibraryMissing, ExportMissing };
+    enum class Result { Bound, LibraryMissing, ExportMissing, HooksRefused };
 
     explicit HookBinding(HookLibrary& library) : library_(library) {}
 
     // Loads the library, resolves its export and asks it to report to window. A library
-    // without the export is released again before returning.
+    // without the export, or whose hooks the system refused, is released again before
+    // returning.
     Result Bind(WindowHandle window);
     // Tells the library to stop and releases it; only after a successful Bind.
     void Unbind();

@@ -16,7 +16,8 @@ class HookLibrary {
     virtual bool Load(const char* fileName) = 0;
     // GetProcAddress for the plain export name.
     virtual bool ResolveExport(const char* exportName) = 0;
-    virtual void SetHook(WindowHandle window, std::int32_t enable) = 0;
+    // False when the library could not do it: with enable 1, its hooks were refused.
+    virtual bool SetHook(WindowHandle window, std::int32_t enable) = 0;
     virtual void Free() = 0;
 };
 

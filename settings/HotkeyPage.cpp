@@ -30,6 +30,14 @@ std::string Combination(const char* prefix, std::uint32_t key) {
     return text;
 }
 
+// The modifier code of the Alt and Ctrl keys held; none when neither is.
+std::int32_t ModifierHeld(bool alt, bool ctrl) {
+    if (alt && ctrl) return hooklib::kModifierCtrlAlt;
+    if (alt) return hooklib::kModifierAlt;
+    if (ctrl) return hooklib::kModifierCtrl;
+    return hooklib::kModifierNone;
+}
+
 }  // namespace
 
 bool IsAcceptedHotkeyKey(std::uint16_t key) {
@@ -61,12 +69,21 @@ HotkeyPage::HotkeyPage(controls::FocusScope& scope, Settings& settings, KeyState
 }
 
 void HotkeyPage::TabSheet5Show() {
-    if (settings_.HotkeyModifier != hooklib::kModifierNone) {
+    if (settings_.HotkeyModifier != hooklib::kModifierNone || settings_.HotkeyKey != kEscKey) {
+        // A key alone other than Esc can only come from the file, put there on purpose (Pause,
+        // say): it is the trigger, so the page shows it rather than claim Esc.
         RadioButton9.SetChecked(true);
-        Edit4.SetText(Combination(PrefixOf(settings_.HotkeyModifier), settings_.HotkeyKey));
+        Edit4.SetText(TriggerInForceText());
         return;
     }
     RadioButton8.SetChecked(true);
+}
+
+std::string HotkeyPage::TriggerInForceText() const {
+    if (settings_.HotkeyModifier == hooklib::kModifierNone && settings_.HotkeyKey == kEscKey) {
+        return noKeyText_;
+    }
+    return Combination(PrefixOf(settings_.HotkeyModifier), settings_.HotkeyKey);
 }
 
 FrameworkOutcome HotkeyPage::TabSheet5Hide() {
@@ -87,29 +104,23 @@ void HotkeyPage::RadioButton9Click() {
 }
 
 void HotkeyPage::Edit4KeyDown(std::uint16_t key) {
-    settings_.HotkeyModifier = hooklib::kModifierNone;
-    const bool alt = keys_.IsKeyDown(kVkMenu);
-    const bool ctrl = keys_.IsKeyDown(kVkControl);
-    if (!alt && !ctrl) return;
-    if (alt && ctrl) {
-        // The key is taken only once it passes the range test below: taken before it, a refused
-        // key (F12, or Alt itself after Ctrl) would become a trigger of its own with no modifier.
-        Edit4.SetText(Combination(kCtrlAltPrefix, key));
-        settings_.HotkeyModifier = hooklib::kModifierCtrlAlt;
-    } else {
-        Edit4.SetText(Combination(alt ? kAltPrefix : kCtrlPrefix, key));
-        settings_.HotkeyModifier = alt ? hooklib::kModifierAlt : hooklib::kModifierCtrl;
+    // The trigger changes only here, with a whole combination: a modifier alone, a key the
+    // range refuses or one without Alt or Ctrl leaves the trigger in force as it was, so no
+    // half-typed combination can turn a key alone into the trigger.
+    const std::int32_t held = ModifierHeld(keys_.IsKeyDown(kVkMenu), keys_.IsKeyDown(kVkControl));
+    if (held == hooklib::kModifierNone) return;
+    if (!IsAcceptedHotkeyKey(key)) {
+        Edit4.SetText(PrefixOf(held));  // what is held so far
+        return;
     }
-    if (IsAcceptedHotkeyKey(key)) {
-        settings_.HotkeyKey = key;
-    } else {
-        settings_.HotkeyModifier = hooklib::kModifierNone;
-    }
+    settings_.HotkeyModifier = held;
+    settings_.HotkeyKey = key;
+    Edit4.SetText(Combination(PrefixOf(held), key));
 }
 
 void HotkeyPage::Edit4KeyUp(std::uint16_t /*key*/) {
-    // An unfinished or refused combination shows "none" as soon as a key is released.
-    if (settings_.HotkeyModifier == hooklib::kModifierNone) Edit4.SetText(noKeyText_);
+    // Whatever was typed, the box ends showing the trigger in force.
+    Edit4.SetText(TriggerInForceText());
 }
 
 }  // namespace hushpane

@@ -13,8 +13,8 @@
 
 namespace hushpane {
 
-// The hotkey page: Esc, or Alt, Ctrl or Ctrl+Alt with one more key, captured key by key in
-// Edit4 and in force from the keystroke that sets it.
+// The hotkey page: Esc, or Alt, Ctrl or Ctrl+Alt with one more key, captured in Edit4 and in
+// force from the keystroke that completes it.
 class HotkeyPage {
   public:
     HotkeyPage(controls::FocusScope& scope, Settings& settings, KeyState& keys, CodePage& codePage,
@@ -37,6 +37,10 @@ class HotkeyPage {
     void Edit4KeyUp(std::uint16_t key);
 
   private:
+    // The trigger as the box shows it: "none" for Esc, else the prefix of its modifier (none
+    // for a value no page writes) followed by the key's shown form.
+    std::string TriggerInForceText() const;
+
     Settings& settings_;
     KeyState& keys_;
     std::function<FrameworkOutcome()> saveHotkeySettings_;

@@ -20,8 +20,8 @@ bool Win32HookLibrary::ResolveExport(const char* exportName) {
     return setHook_ != nullptr;
 }
 
-void Win32HookLibrary::SetHook(WindowHandle window, std::int32_t enable) {
-    if (setHook_) setHook_(reinterpret_cast<HWND>(window), enable);
+bool Win32HookLibrary::SetHook(WindowHandle window, std::int32_t enable) {
+    return setHook_ && setHook_(reinterpret_cast<HWND>(window), enable) != FALSE;
 }
 
 void Win32HookLibrary::Free() {

@@ -11,7 +11,7 @@ class Win32HookLibrary : public HookLibrary {
   public:
     bool Load(const char* fileName) override;
     bool ResolveExport(const char* exportName) override;
-    void SetHook(WindowHandle window, std::int32_t enable) override;
+    bool SetHook(WindowHandle window, std::int32_t enable) override;
     void Free() override;
 
   private:

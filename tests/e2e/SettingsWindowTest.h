@@ -39,6 +39,9 @@ class SettingsWindowTest : public testing::Test {
         const std::optional<std::string> shipped = ReadFileBytes(SettingsFile());
         ASSERT_TRUE(shipped);
         shippedSettings_ = *shipped;
+        if (const std::string atStart = SettingsAtStart(); atStart != shippedSettings_) {
+            ASSERT_TRUE(CreateFileWithBytes(SettingsFile(), atStart));
+        }
 
         hushpane_ = std::make_unique<HushpaneProcess>(install_);
         ASSERT_TRUE(hushpane_->process().started())
@@ -50,6 +53,10 @@ class SettingsWindowTest : public testing::Test {
         const std::string missing = SettingsWindow::Find(hushpane_->MainWindow(), window_);
         ASSERT_EQ(missing, "") << "controls not found";
     }
+
+    // What the settings file holds when the program starts: the shipped one unless a test
+    // says otherwise.
+    virtual std::string SettingsAtStart() const { return shippedSettings_; }
 
     std::filesystem::path SettingsFile() const {
         return install_.program().parent_path() / settings_file::kBinaryName;

@@ -253,5 +253,159 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"CtrlThenAlt", {{VK_CONTROL}, VK_MENU}, VK_MENU}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
+const Combination kCtrlA{{VK_CONTROL}, 'A'};
+
+// Ctrl+A saved as the hotkey before the program starts.
+class CtrlAInForceTest : public HotkeyPageTest {
+  protected:
+    std::string SettingsAtStart() const override { return SettingsWithHotkey(kModifierCtrl, 'A'); }
+
+    // Opens the hotkey page, which shows Ctrl+A in its own box, and clicks into the box.
+    void ClickIntoKeyBox() {
+        ASSERT_TRUE(window_.ShowPage(page::kHotkeyTab));
+        EXPECT_TRUE(IsChecked(window_.customKey));
+        ExpectShownAfterRelease(L"Ctrl+A");
+        ASSERT_TRUE(ClickControl(window_.keyBox));
+        ASSERT_TRUE(WaitUntil([&] { return FocusedWindowIn(window_.window) == window_.keyBox; }))
+            << "clicking the hotkey box did not put the cursor there";
+    }
+
+    void MinimiseToNotificationArea() {
+        ASSERT_TRUE(PostMessageW(window_.window, WM_SYSCOMMAND, SC_MINIMIZE, 0));
+        ASSERT_TRUE(hushpane_->WaitUntilInNotificationArea());
+    }
+
+    // Quits and starts the program again, on the settings it saved.
+    void Restart() {
+        ASSERT_TRUE(hushpane_->RequestClose());
+        ASSERT_EQ(hushpane_->process().WaitForExit(), kNormalExitCode);
+        hushpane_ = std::make_unique<HushpaneProcess>(install_);
+        ASSERT_TRUE(hushpane_->process().started());
+        ASSERT_TRUE(hushpane_->WaitUntilInNotificationArea());
+    }
+
+    // With the other programs' windows in front: A alone does nothing, Ctrl+A hides and shows.
+    void ExpectOnlyCtrlAToggles(const OpenWindows& desktop) {
+        const WindowSnapshot before = WindowSnapshot::Take(desktop.ProcessIds());
+        ASSERT_TRUE(TapKey('A'));
+        EXPECT_TRUE(HoldsFor([&] { return before.Matches(); }, kNoReactionPeriod))
+            << "A alone worked as the hotkey:\n"
+            << win32::Narrow(before.Differences());
+        const WindowSnapshot hidden = before.AfterHiding();
+        EXPECT_TRUE(PressUntil(kCtrlA, [&] { return hidden.Matches(); }))
+            << "Ctrl+A did not hide:\n"
+            << win32::Narrow(hidden.Differences());
+        EXPECT_TRUE(PressUntil(kCtrlA, [&] { return before.Matches(); }))
+            << "Ctrl+A did not show again:\n"
+            << win32::Narrow(before.Differences());
+    }
+};
+
+struct UnfinishedCase {
+    const char* name;
+    Combination typed;
+};
+
+void PrintTo(const UnfinishedCase& unfinished, std::ostream* out) {
+    *out << unfinished.name;
+}
+
+class UnfinishedCombinationTest : public CtrlAInForceTest,
+                                  public testing::WithParamInterface<UnfinishedCase> {};
+
+// Nothing typed into the box that is not a whole combination the page takes changes the hotkey:
+// no half-typed combination leaves a key alone as the hotkey, now or after a restart.
+TEST_P(UnfinishedCombinationTest, CtrlAStaysTheHotkeyAndIsSavedAsSuch) {
+    ClickIntoKeyBox();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Press(GetParam().typed));
+    ExpectShownAfterRelease(L"Ctrl+A");
+    ASSERT_TRUE(window_.ShowPage(page::kOptionsTab));
+    ExpectFileBecomes(SettingsFile(), SettingsWithHotkey(kModifierCtrl, 'A'));
+    MinimiseToNotificationArea();
+    if (HasFatalFailure()) return;
+
+    OpenWindows desktop;
+    ASSERT_TRUE(desktop.WaitUntilOpen()) << "the other programs did not open their windows";
+    ExpectOnlyCtrlAToggles(desktop);
+    Restart();
+    if (HasFatalFailure()) return;
+    ExpectOnlyCtrlAToggles(desktop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, UnfinishedCombinationTest,
+                         testing::Values(UnfinishedCase{"AltAlone", {{}, VK_MENU}},
+                                         UnfinishedCase{"CtrlAlone", {{}, VK_CONTROL}},
+                                         UnfinishedCase{"CtrlThenAlt", {{VK_CONTROL}, VK_MENU}},
+                                         UnfinishedCase{"Shift", {{}, VK_SHIFT}},
+                                         UnfinishedCase{"PlainLetter", {{}, 'K'}},
+                                         UnfinishedCase{"CtrlF12", {{VK_CONTROL}, VK_F12}},
+                                         UnfinishedCase{"Escape", {{}, VK_ESCAPE}}),
+                         [](const testing::TestParamInfo<UnfinishedCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(CtrlAInForceTest, TypingTheHotkeyIntoTheBoxCapturesItWithoutClearingTheScreen) {
+    OpenWindows desktop;
+    ASSERT_TRUE(desktop.WaitUntilOpen()) << "the other programs did not open their windows";
+    const WindowSnapshot before = WindowSnapshot::Take(desktop.ProcessIds());
+    // The user goes back to the settings window over the other programs, once they are up.
+    ASSERT_TRUE(WaitUntilFocusSettles());
+    ASSERT_TRUE(SetForegroundWindow(window_.window));
+    ASSERT_TRUE(WaitUntilFocusSettles());
+    ASSERT_EQ(GetForegroundWindow(), window_.window);
+    ClickIntoKeyBox();
+    if (HasFatalFailure()) return;
+
+    ASSERT_TRUE(Press(kCtrlA));
+    EXPECT_TRUE(HoldsFor([&] { return before.Matches() && IsWindowVisible(window_.window); },
+                         kNoReactionPeriod))
+        << "typed into the hotkey box, Ctrl+A cleared the screen:\n"
+        << win32::Narrow(before.Differences());
+    ExpectShownAfterRelease(L"Ctrl+A");
+
+    // Once the cursor has left the box, Ctrl+A is the hotkey again.
+    ASSERT_TRUE(window_.ShowPage(page::kOptionsTab));
+    const WindowSnapshot hidden = before.AfterHiding();
+    EXPECT_TRUE(PressUntil(kCtrlA, [&] { return hidden.Matches(); }))
+        << "Ctrl+A did not hide:\n"
+        << win32::Narrow(hidden.Differences());
+    EXPECT_TRUE(PressUntil(kCtrlA, [&] { return before.Matches(); }))
+        << "Ctrl+A did not show again:\n"
+        << win32::Narrow(before.Differences());
+}
+
+// Pause alone, put in the settings file by hand: no page writes a key alone, but one the file
+// holds is the hotkey.
+class KeyAloneInFileTest : public CtrlAInForceTest {
+  protected:
+    std::string SettingsAtStart() const override {
+        return SettingsWithHotkey(kModifierNone, VK_PAUSE);
+    }
+};
+
+TEST_F(KeyAloneInFileTest, ThePageShowsItInItsOwnBoxAndLeavingThePageKeepsIt) {
+    ASSERT_TRUE(window_.ShowPage(page::kHotkeyTab));
+    EXPECT_TRUE(IsChecked(window_.customKey));
+    EXPECT_FALSE(IsChecked(window_.defaultKey));
+    EXPECT_TRUE(IsWindowEnabled(window_.keyBox));
+    ExpectShownAfterRelease(std::wstring(1, static_cast<wchar_t>(VK_PAUSE)));
+    ASSERT_TRUE(window_.ShowPage(page::kOptionsTab));
+    ExpectFileBecomes(SettingsFile(), SettingsWithHotkey(kModifierNone, VK_PAUSE));
+    MinimiseToNotificationArea();
+    if (HasFatalFailure()) return;
+
+    OpenWindows desktop;
+    ASSERT_TRUE(desktop.WaitUntilOpen()) << "the other programs did not open their windows";
+    const WindowSnapshot before = WindowSnapshot::Take(desktop.ProcessIds());
+    const WindowSnapshot hidden = before.AfterHiding();
+    ASSERT_TRUE(TapKey(VK_PAUSE));
+    EXPECT_TRUE(WaitUntil([&] { return hidden.Matches(); })) << "Pause did not hide:\n"
+                                                             << win32::Narrow(hidden.Differences());
+    ASSERT_TRUE(TapKey(VK_PAUSE));
+    EXPECT_TRUE(WaitUntil([&] { return before.Matches(); })) << "Pause did not show again:\n"
+                                                             << win32::Narrow(before.Differences());
+}
+
 }  // namespace
 }  // namespace hushpane::e2e

@@ -1,5 +1,5 @@
-// Start-up without a usable hook library: the program says why in a box and gives up before
-// its main window is ever shown.
+// Start-up without a usable hook library, or with one whose hooks the system refuses: the
+// program says why in a box and gives up before its main window is ever shown.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     HookLibraries, StartupFailureTest,
     testing::Values(FailureCase{"LibraryMissing", HookLibrary::Missing, kLibraryMissingText},
                     FailureCase{"ExportMissing", HookLibrary::WithoutExport, kExportMissingText},
+                    FailureCase{"HooksRefused", HookLibrary::RefusingHooks, kHooksRefusedText},
                     FailureCase{"LibraryOnlyInTheCurrentFolder", HookLibrary::Missing,
                                 kLibraryMissingText, true}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });

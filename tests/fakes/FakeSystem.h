@@ -79,6 +79,8 @@ class FakeHookLibrary : public HookLibrary {
     explicit FakeHookLibrary(CallLog& log) : log_(log) {}
     bool libraryPresent = true;
     bool exportPresent = true;
+    // Whether the system lets the library install its hooks.
+    bool hooksAllowed = true;
 
     bool Load(const char* fileName) override {
         log_.Add(std::string("LoadLibrary ") + fileName);
@@ -88,8 +90,9 @@ class FakeHookLibrary : public HookLibrary {
         log_.Add(std::string("GetProcAddress ") + exportName);
         return exportPresent;
     }
-    void SetHook(WindowHandle window, std::int32_t enable) override {
+    bool SetHook(WindowHandle window, std::int32_t enable) override {
         log_.Add("SetHook " + std::to_string(window) + " " + std::to_string(enable));
+        return enable == 0 || hooksAllowed;
     }
     void Free() override { log_.Add("FreeLibrary"); }
 

@@ -119,7 +119,9 @@ TEST_F(FormTest, APageChangeWhoseSaveFailsIsReportedAndGoesOn) {
 }
 
 TEST_F(FormTest, ClickingAnotherTabChecksTheAddressBeforeTheOptionsPageIsSaved) {
-    fakes.files.AddFile(kBinaryFile, std::string(351, '\0'));
+    std::string binary(351, '\0');
+    binary[215] = 27;  // Esc: the hotkey page keeps the focus where the click put it
+    fakes.files.AddFile(kBinaryFile, binary);
     fakes.files.AddFile(kIniFile, "");
     Start();
     OptionsPage& options = form.optionsPage();
@@ -137,10 +139,10 @@ TEST_F(FormTest, ClickingAnotherTabChecksTheAddressBeforeTheOptionsPageIsSaved) 
     ASSERT_NE(savedAddress, calls.end()) << "the options page was not saved";
     EXPECT_LT(box, savedAddress) << "the address was checked after the page was saved";
     EXPECT_EQ(fakes.files.Contents(kIniFile), "[Dovavov]\r\nfile=\r\nweb=\r\n");
-    const std::optional<std::string> binary = fakes.files.Contents(kBinaryFile);
-    ASSERT_TRUE(binary);
-    EXPECT_EQ(binary->at(325), 1) << "auto-open stays on";
-    EXPECT_EQ(binary->at(350), kOpenNothing);
+    const std::optional<std::string> saved = fakes.files.Contents(kBinaryFile);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->at(325), 1) << "auto-open stays on";
+    EXPECT_EQ(saved->at(350), kOpenNothing);
     EXPECT_TRUE(form.pages().IsShowing(form.hotkeyPage().TabSheet5));
     EXPECT_TRUE(form.pages().Focused());
 }
@@ -199,6 +201,34 @@ TEST_F(FormTest, APressRunsTheLoadedOptionsAgainstTheSystem) {
     EXPECT_TRUE(fakes.windows.Visible(0x111));
     EXPECT_EQ(fakes.mixer.volume, 30000u);
     EXPECT_EQ(fakes.shell.opened.size(), 1u) << "a show press opens nothing";
+}
+
+TEST_F(FormTest, KeysTypedIntoTheHotkeyBoxAreACaptureNotAPress) {
+    fakes.windows.Add({0x111, "Editor"});
+    Start();
+    form.settings().HotkeyModifier = hooklib::kModifierCtrl;
+    form.settings().HotkeyKey = 0x41;
+    form.pages().UserClickTab(1);
+    ASSERT_TRUE(form.hotkeyPage().Edit4.Focused());
+    const QueuedMessage ctrlA{0x999, HookNotifyMessage, hooklib::kModifierCtrl, 0x41};
+    bool handled = false;
+
+    fakes.windows.foreground = kMainWindow;
+    form.ApplicationEvents1Message(ctrlA, handled);
+    EXPECT_TRUE(fakes.windows.Visible(0x111))
+        << "typed into the box, the trigger cleared the screen";
+    EXPECT_TRUE(form.NextToggleHides());
+
+    // The middle button is not typed anywhere.
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 208, 0}, handled);
+    EXPECT_FALSE(fakes.windows.Visible(0x111));
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 208, 0}, handled);
+    ASSERT_TRUE(fakes.windows.Visible(0x111));
+
+    // With another program in front the keys go there, and the trigger is a press again.
+    fakes.windows.foreground = 0x111;
+    form.ApplicationEvents1Message(ctrlA, handled);
+    EXPECT_FALSE(fakes.windows.Visible(0x111));
 }
 
 // A press's record as the next run would read it.

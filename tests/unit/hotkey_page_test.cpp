@@ -81,21 +81,15 @@ TEST_F(HotkeyPageTest, CapturesCombinationsKeyByKey) {
          "Alt+a",
          kModifierAlt,
          0x61},
-        {"Ctrl+F12 is refused and keeps the key",
-         {kVkControl},
-         0x7B,
-         "Ctrl+{",
-         kNoKey,
-         kModifierNone,
-         0x1B},
-        {"Ctrl+Alt+F12 is refused and keeps the key",
+        {"Ctrl+F12 is refused", {kVkControl}, 0x7B, "Ctrl+", kNoKey, kModifierNone, 0x1B},
+        {"Ctrl+Alt+F12 is refused",
          {kVkControl, kVkMenu},
          0x7B,
-         "Ctrl+Alt+{",
+         "Ctrl+Alt+",
          kNoKey,
          kModifierNone,
          0x1B},
-        {"Ctrl+keypad 0 is refused", {kVkControl}, 0x60, "Ctrl+`", kNoKey, kModifierNone, 0x1B},
+        {"Ctrl+keypad 0 is refused", {kVkControl}, 0x60, "Ctrl+", kNoKey, kModifierNone, 0x1B},
         {"Shift+Ctrl+A is Ctrl+A",
          {kVkShift, kVkControl},
          0x41,
@@ -119,19 +113,59 @@ TEST_F(HotkeyPageTest, CapturesCombinationsKeyByKey) {
     }
 }
 
-TEST_F(HotkeyPageTest, ModifierKeysAloneLeaveNoCombination) {
+TEST_F(HotkeyPageTest, OnlyAWholeCombinationChangesTheTriggerInForce) {
+    struct Case {
+        const char* name;
+        // Pressed in this order, then released in reverse.
+        std::vector<std::uint16_t> keys;
+    };
+    const Case cases[] = {
+        {"Alt alone", {kVkMenu}},
+        {"Ctrl alone", {kVkControl}},
+        {"Ctrl then Alt", {kVkControl, kVkMenu}},
+        {"Alt then Ctrl", {kVkMenu, kVkControl}},
+        {"Shift", {kVkShift}},
+        {"a plain letter", {0x41}},
+        {"Esc", {kEscKey}},
+        {"Ctrl+F12", {kVkControl, 0x7B}},
+        {"Ctrl+Alt+F12", {kVkControl, kVkMenu, 0x7B}},
+        {"Shift+F1", {kVkShift, 0x70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page.RadioButton9.UserClick();
+        Press({kVkControl}, 0x41);
+        ASSERT_EQ(settings.HotkeyModifier, kModifierCtrl);
+        ASSERT_EQ(settings.HotkeyKey, 0x41);
+        for (std::uint16_t key : c.keys) {
+            keys.down.insert(key);
+            page.Edit4.UserKeyDown(key);
+            EXPECT_EQ(settings.HotkeyModifier, kModifierCtrl);
+            EXPECT_EQ(settings.HotkeyKey, 0x41);
+        }
+        for (auto key = c.keys.rbegin(); key != c.keys.rend(); ++key) {
+            keys.down.erase(*key);
+            page.Edit4.UserKeyUp(*key);
+        }
+        EXPECT_EQ(page.Edit4.Text(), "Ctrl+A") << "the box shows the trigger in force";
+    }
+}
+
+TEST_F(HotkeyPageTest, WhileACombinationIsUnfinishedTheBoxShowsWhatIsHeld) {
     page.RadioButton9.UserClick();
-    // Ctrl then Alt, no third key.
     keys.down.insert(kVkControl);
     page.Edit4.UserKeyDown(kVkControl);
-    EXPECT_EQ(page.Edit4.Text(), "Ctrl+\x11");
+    EXPECT_EQ(page.Edit4.Text(), "Ctrl+");
     keys.down.insert(kVkMenu);
     page.Edit4.UserKeyDown(kVkMenu);
-    // Alt alone must not become the trigger: the hotkey stays Esc.
+    EXPECT_EQ(page.Edit4.Text(), "Ctrl+Alt+");
+    keys.down.erase(kVkMenu);
+    page.Edit4.UserKeyUp(kVkMenu);
+    keys.down.erase(kVkControl);
+    page.Edit4.UserKeyUp(kVkControl);
+    EXPECT_EQ(page.Edit4.Text(), kNoKey) << "Esc is in force, which the box shows as none";
     EXPECT_EQ(settings.HotkeyModifier, kModifierNone);
     EXPECT_EQ(settings.HotkeyKey, kEscKey);
-    page.Edit4.UserKeyUp(kVkMenu);
-    EXPECT_EQ(page.Edit4.Text(), kNoKey);
 }
 
 TEST_F(HotkeyPageTest, ShowingThePageBringsItInLineWithTheSettings) {
@@ -147,7 +181,9 @@ TEST_F(HotkeyPageTest, ShowingThePageBringsItInLineWithTheSettings) {
         {"Ctrl+Alt+A", kModifierCtrlAlt, 0x41, true, "Ctrl+Alt+A", 0x41},
         {"Ctrl+F1", kModifierCtrl, 0x70, true, "Ctrl+p", 0x70},
         {"a modifier of 7 shows the key alone", 7, 0x41, true, "A", 0x41},
-        {"modifier 0 with another key keeps it", kModifierNone, 0x41, false, kNoKey, 0x41},
+        {"a key alone is shown as the key", kModifierNone, 0x41, true, "A", 0x41},
+        {"Pause alone", kModifierNone, 0x13, true, "\x13", 0x13},
+        {"Esc", kModifierNone, kEscKey, false, kNoKey, kEscKey},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,17 +203,29 @@ TEST_F(HotkeyPageTest, ShowingThePageBringsItInLineWithTheSettings) {
     }
 }
 
-TEST_F(HotkeyPageTest, ChoosingACombinationAndLeavingWithoutAKeyFallsBackToEscNextTime) {
-    settings.HotkeyKey = 0x41;  // left over with modifier 0
+TEST_F(HotkeyPageTest, ChoosingACombinationAndLeavingWithoutAKeyKeepsEscNextTime) {
     page.TabSheet5.OnShow();
     page.RadioButton9.UserClick();
-    EXPECT_EQ(settings.HotkeyKey, 0x41) << "the old hotkey holds until one is captured";
+    EXPECT_EQ(settings.HotkeyKey, kEscKey) << "the old hotkey holds until one is captured";
     EXPECT_FALSE(page.TabSheet5Hide());
     EXPECT_EQ(saves, 1);
     page.TabSheet5.OnShow();
     EXPECT_TRUE(page.RadioButton8.Checked());
     EXPECT_FALSE(page.Edit4.Enabled());
+    EXPECT_EQ(settings.HotkeyModifier, kModifierNone);
     EXPECT_EQ(settings.HotkeyKey, kEscKey);
+}
+
+TEST_F(HotkeyPageTest, AStoredKeyAloneStaysTheTriggerThroughShowingAndLeaving) {
+    settings.HotkeyKey = 0x13;  // Pause, put in the file by hand
+    page.TabSheet5.OnShow();
+    EXPECT_TRUE(page.RadioButton9.Checked());
+    EXPECT_FALSE(page.TabSheet5Hide());
+    page.TabSheet5.OnShow();
+    EXPECT_TRUE(page.RadioButton9.Checked());
+    EXPECT_EQ(page.Edit4.Text(), "\x13");
+    EXPECT_EQ(settings.HotkeyModifier, kModifierNone);
+    EXPECT_EQ(settings.HotkeyKey, 0x13);
 }
 
 TEST_F(HotkeyPageTest, TheDefaultKeyTakesEffectAtOnceAndAgainChangesNothing) {

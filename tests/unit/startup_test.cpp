@@ -84,6 +84,7 @@ struct FatalCase {
     bool mutexExists;
     bool libraryPresent;
     bool exportPresent;
+    bool hooksAllowed;
     int exitCode;
     const char* text;
     const char* caption;
@@ -96,6 +97,7 @@ TEST_F(StartupTest, FatalStartsShowTheirMessageAndEndWithTheirExitCode) {
          true,
          true,
          true,
+         true,
          -1,
          "程序已在运行中!",
          "Hushpane",
@@ -103,6 +105,7 @@ TEST_F(StartupTest, FatalStartsShowTheirMessageAndEndWithTheirExitCode) {
         {"no library",
          false,
          false,
+         true,
          true,
          1,
          "加载链接库.dll错误！",
@@ -112,11 +115,22 @@ TEST_F(StartupTest, FatalStartsShowTheirMessageAndEndWithTheirExitCode) {
          false,
          true,
          false,
+         true,
          1,
          "函数入口没找到！",
          "Hushpane",
          {"CreateMainWindow", "LoadLibrary HushpaneEng.dll", "GetProcAddress SetHook",
           "FreeLibrary", "box 函数入口没找到！"}},
+        {"hooks refused",
+         false,
+         true,
+         true,
+         false,
+         1,
+         "安装键盘鼠标钩子失败！",
+         "Hushpane",
+         {"CreateMainWindow", "LoadLibrary HushpaneEng.dll", "GetProcAddress SetHook",
+          "SetHook 20480 1", "FreeLibrary", "box 安装键盘鼠标钩子失败！"}},
     };
     for (const FatalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,6 +138,7 @@ TEST_F(StartupTest, FatalStartsShowTheirMessageAndEndWithTheirExitCode) {
         local.kernel.mutexExists = c.mutexExists;
         local.hookLibrary.libraryPresent = c.libraryPresent;
         local.hookLibrary.exportPresent = c.exportPresent;
+        local.hookLibrary.hooksAllowed = c.hooksAllowed;
         FakeHost localHost(local.log);
         TForm1 localForm(local.platform);
         EXPECT_EQ(Project1(local.platform, localHost, localForm), c.exitCode);

@@ -10,6 +10,7 @@ namespace hushpane::e2e {
 namespace {
 
 constexpr wchar_t kLibraryWithoutExportFile[] = L"e2e_noexport.dll";
+constexpr wchar_t kLibraryRefusingHooksFile[] = L"e2e_refusinghooks.dll";
 constexpr milliseconds kCloseTimeout{5000};
 
 std::wstring Quoted(const std::filesystem::path& path) {
@@ -40,6 +41,9 @@ HushpaneInstall::HushpaneInstall(HookLibrary library, const std::filesystem::pat
             break;
         case HookLibrary::WithoutExport:
             Copy(OwnFolder() / kLibraryWithoutExportFile, kHookLibraryFile);
+            break;
+        case HookLibrary::RefusingHooks:
+            Copy(OwnFolder() / kLibraryRefusingHooksFile, kHookLibraryFile);
             break;
         case HookLibrary::Missing:
             break;

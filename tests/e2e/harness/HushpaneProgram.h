@@ -16,6 +16,8 @@ enum class HookLibrary {
     Missing,
     // A DLL of that name which loads but lacks the export the program needs.
     WithoutExport,
+    // A DLL of that name whose export says the system refused its hooks.
+    RefusingHooks,
 };
 
 // Hushpane.exe copied with the chosen library into a folder of its own, as a user would unpack

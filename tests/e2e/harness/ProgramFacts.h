@@ -17,6 +17,7 @@ inline constexpr wchar_t kBoxCaption[] = L"Hushpane";
 inline constexpr wchar_t kAlreadyRunningText[] = L"程序已在运行中!";
 inline constexpr wchar_t kLibraryMissingText[] = L"加载链接库.dll错误！";
 inline constexpr wchar_t kExportMissingText[] = L"函数入口没找到！";
+inline constexpr wchar_t kHooksRefusedText[] = L"安装键盘鼠标钩子失败！";
 
 // A second instance ends with -1 once its box is closed.
 inline constexpr unsigned long kAlreadyRunningExitCode = 0xFFFFFFFF;
