@@ -29,7 +29,9 @@ TForm1::TForm1(Platform& platform)
       record_(platform.hiddenRecord, platform.windows, platform.kernel, hiding_, muter_),
       opener_(platform.shell),
       hookBinding_(platform.hookLibrary),
-      toggle_(settings_, *this, platform.boxes) {
+      toggle_(settings_, *this, platform.boxes),
+      TrayIcon1(platform.notificationIcon, platform.worker, platform.iconTicker,
+                [this] { return !toggle_.NextToggleHides(); }) {
     // Leaving a page saves it; a file that cannot be written is reported and the page change
     // goes on.
     options_.TabSheet2.OnHide = [this] { ShowingError(options_.TabSheet2Hide()); };
@@ -40,17 +42,20 @@ TForm1::TForm1(Platform& platform)
 }
 
 std::optional<int> TForm1::FormCreate() {
+    const auto fatal = [this](const char* text) {
+        platform_.boxes.ShowMessage(text, texts::kApplicationTitle);
+        // The icon's add may still be on its way to the shell; the close takes it away after.
+        platform_.worker.Finish();
+        return 1;
+    };
     switch (hookBinding_.Bind(Handle)) {
         case HookBinding::Result::LibraryMissing:
-            platform_.boxes.ShowMessage(texts::kHookLibraryMissing, texts::kApplicationTitle);
-            return 1;
+            return fatal(texts::kHookLibraryMissing);
         case HookBinding::Result::ExportMissing:
-            platform_.boxes.ShowMessage(texts::kHookExportMissing, texts::kApplicationTitle);
-            return 1;
+            return fatal(texts::kHookExportMissing);
         case HookBinding::Result::HooksRefused:
             // Without its hooks the program would sit in the notification area, deaf.
-            platform_.boxes.ShowMessage(texts::kHooksRefused, texts::kApplicationTitle);
-            return 1;
+            return fatal(texts::kHooksRefused);
         case HookBinding::Result::Bound:
             break;
     }
@@ -60,6 +65,14 @@ std::optional<int> TForm1::FormCreate() {
     record_.ReplayLeftover(windowHider_, trayHider_, muter_);
     ShowingError(LoadSettings());
     return std::nullopt;
+}
+
+void TForm1::ShowTrayIcon() {
+    TrayIcon1.Show();
+}
+
+void TForm1::TaskbarCreated() {
+    TrayIcon1.ShellRestarted();
 }
 
 void TForm1::FormActivate() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/TrayIconKeeper.h"
 #include "hiding/AutoOpener.h"
 #include "hiding/ClearedScreenWatch.h"
 #include "hiding/HiddenRecordKeeper.h"
@@ -44,6 +45,10 @@ class TForm1 : public ToggleActions {
     // cannot be written says nothing, since no box may hold up the logoff.
     void FormEndSession();
     void ApplicationEvents1Message(const QueuedMessage& Msg, bool& Handled);
+    // The window exists: its notification-area icon goes up.
+    void ShowTrayIcon();
+    // The shell has (re)started and lost every icon.
+    void TaskbarCreated();
 
     void SetWindowsHidden(bool hide) override;
     void ToggleMute() override;
@@ -90,6 +95,7 @@ class TForm1 : public ToggleActions {
     AutoOpener opener_;
     HookBinding hookBinding_;
     ToggleController toggle_;
+    TrayIconKeeper TrayIcon1;
 };
 
 }  // namespace hushpane

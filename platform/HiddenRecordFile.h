@@ -17,6 +17,7 @@ class HiddenRecordFile {
     // Replaces the file with contents as one step: whatever ends the program meanwhile leaves
     // the old file or the new one, never a mix. False when it could not be written.
     virtual bool Replace(const std::string& contents) = 0;
+    // Removes the file, and the folder made for it once that is empty.
     virtual void Remove() = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Mixer.h"
 #include "platform/NotificationArea.h"
+#include "platform/NotificationIcon.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "platform/StartupLinks.h"
@@ -39,9 +40,12 @@ struct Platform {
     HiddenRecordFile& hiddenRecord;
     BackgroundWorker& worker;
     Clock& clock;
-    // One per use: the watch of a cleared screen, and the restacking after a show.
+    // One per use: the watch of a cleared screen, the restacking after a show, and the retries
+    // of the program's own icon.
     Ticker& watchTicker;
     Ticker& stackTicker;
+    NotificationIcon& notificationIcon;
+    Ticker& iconTicker;
 };
 
 }  // namespace hushpane

@@ -27,7 +27,7 @@ QueuedMessage ToQueuedMessage(const MSG& msg) {
 }  // namespace
 
 MainWindowHost::~MainWindowHost() {
-    trayIcon_.reset();
+    trayIcon_.Remove();
     // Here rather than in the base, so that its controls go with it as they do at a close.
     if (Window()) DestroyWindow(Window());
 }
@@ -46,8 +46,8 @@ WindowHandle MainWindowHost::CreateMainWindow(TForm1& form) {
             frame.bottom - frame.top});
     // The icon first: it is what the user waits for at start, and the pages' controls take
     // longer to make than everything before them.
-    trayIcon_ =
-        std::make_unique<TrayIcon>(Window(), kTrayCallbackMessage, icon_.get(), texts::kTrayHint);
+    trayIcon_.Attach(Window(), kTrayCallbackMessage, icon_.get(), texts::kTrayHint);
+    form.ShowTrayIcon();
     controls_ = std::make_unique<WindowRealisation>(Window(), instance_, layout);
     return reinterpret_cast<WindowHandle>(Window());
 }
@@ -103,7 +103,7 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         case WM_CLOSE:
             if (!form_->FormClose()) return 0;
-            trayIcon_.reset();
+            trayIcon_.Remove();
             DestroyWindow(Window());
             return 0;
         case WM_QUERYENDSESSION:
@@ -127,8 +127,8 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             }
             return 0;
         default:
-            if (message == TrayIcon::TaskbarCreatedMessage() && trayIcon_) {
-                trayIcon_->Add();
+            if (message == Win32NotificationIcon::TaskbarCreatedMessage()) {
+                form_->TaskbarCreated();
                 return 0;
             }
             break;

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "app/Project1.h"
-#include "app/win32/TrayIcon.h"
 #include "platform/win32/MessageWindow.h"
 #include "platform/win32/Owners.h"
+#include "platform/win32/Win32NotificationIcon.h"
 #include "platform/win32/controls/WindowRealisation.h"
 
 namespace hushpane::win32 {
@@ -16,7 +16,8 @@ namespace hushpane::win32 {
 // program's message loop and routes window events to the form's handlers.
 class MainWindowHost : public ApplicationHost, private MessageWindow {
   public:
-    explicit MainWindowHost(HINSTANCE instance) : instance_(instance) {}
+    MainWindowHost(HINSTANCE instance, Win32NotificationIcon& trayIcon)
+        : instance_(instance), trayIcon_(trayIcon) {}
     ~MainWindowHost() override;
     MainWindowHost(const MainWindowHost&) = delete;
     MainWindowHost& operator=(const MainWindowHost&) = delete;
@@ -36,7 +37,7 @@ class MainWindowHost : public ApplicationHost, private MessageWindow {
     UniqueIcon icon_;
     TForm1* form_ = nullptr;
     std::unique_ptr<WindowRealisation> controls_;
-    std::unique_ptr<TrayIcon> trayIcon_;
+    Win32NotificationIcon& trayIcon_;
     bool activatedOnce_ = false;
 };
 

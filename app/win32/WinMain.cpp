@@ -15,6 +15,7 @@
 #include "platform/win32/Win32MessageBoxes.h"
 #include "platform/win32/Win32Mixer.h"
 #include "platform/win32/Win32NotificationArea.h"
+#include "platform/win32/Win32NotificationIcon.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32StartupLinks.h"
@@ -38,16 +39,20 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32KeyState keys;
     win32::Win32FileDialogs dialogs;
     win32::Win32HiddenRecordFile hiddenRecord;
+    win32::Win32NotificationIcon notificationIcon;
     // After everything its work uses, so that it ends first.
     win32::Win32BackgroundWorker worker;
     win32::Win32Clock clock;
     win32::Win32Ticker watchTicker;
     win32::Win32Ticker stackTicker;
-    Platform platform{kernel,   windows,      boxes,  hookLibrary, files,        trayArea,
-                      codePage, mixer,        shell,  registry,    startupLinks, keys,
-                      dialogs,  hiddenRecord, worker, clock,       watchTicker,  stackTicker};
+    win32::Win32Ticker iconTicker;
+    Platform platform{
+        kernel,           windows,      boxes,  hookLibrary, files,        trayArea,
+        codePage,         mixer,        shell,  registry,    startupLinks, keys,
+        dialogs,          hiddenRecord, worker, clock,       watchTicker,  stackTicker,
+        notificationIcon, iconTicker};
 
     TForm1 form(platform);
-    win32::MainWindowHost host(instance);
+    win32::MainWindowHost host(instance, notificationIcon);
     return Project1(platform, host, form);
 }

@@ -42,11 +42,10 @@ bool WriteWhole(const std::wstring& path, const std::string& contents) {
 
 const std::wstring& Win32HiddenRecordFile::Path() {
     if (path_.empty()) {
-        std::wstring folder = BaseFolder();
-        if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
-        folder += kFolderName;
-        CreateDirectoryW(folder.c_str(), nullptr);  // already there, or reported by the write
-        path_ = folder + L'\\' + kFileName;
+        folder_ = BaseFolder();
+        if (!folder_.empty() && folder_.back() != L'\\') folder_ += L'\\';
+        folder_ += kFolderName;
+        path_ = folder_ + L'\\' + kFileName;
     }
     return path_;
 }
@@ -68,6 +67,8 @@ std::optional<std::string> Win32HiddenRecordFile::Read() {
 
 bool Win32HiddenRecordFile::Replace(const std::string& contents) {
     const std::wstring newFile = Path() + kNewFileSuffix;
+    // Made for every record, since the folder goes with the last one.
+    CreateDirectoryW(folder_.c_str(), nullptr);  // already there, or reported by the write
     if (!WriteWhole(newFile, contents)) {
         DeleteFileW(newFile.c_str());
         return false;
@@ -77,6 +78,8 @@ bool Win32HiddenRecordFile::Replace(const std::string& contents) {
 
 void Win32HiddenRecordFile::Remove() {
     DeleteFileW(Path().c_str());
+    // Only while empty: whatever else is in it is not ours to take.
+    RemoveDirectoryW(folder_.c_str());
 }
 
 }  // namespace hushpane::win32

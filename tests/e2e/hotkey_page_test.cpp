@@ -1,6 +1,7 @@
 // The hotkey page, worked with the mouse and keyboard: a combination pressed in the hotkey box
 // is shown there and becomes the hotkey at once, and the page's settings are saved when it is
-// left or the program quits while it shows.
+// left or the program quits while it shows. Nothing short of a whole combination changes the
+// hotkey, and keys typed into the box are captured there, not taken as presses.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -40,6 +40,32 @@ TEST_F(NothingHiddenLostTest, QuittingWhileClearedShowsEverythingAndExitsNormall
         << "quitting did not show what was hidden:\n"
         << DescribeDesktop(before());
     EXPECT_FALSE(HiddenRecordExists()) << "the record outlived the run that showed everything";
+    EXPECT_FALSE(HiddenRecordFolderExists()) << "the record's folder was left behind";
+}
+
+TEST_F(NothingHiddenLostTest, AHideAShowAndQuittingLeaveNothingInTheProfile) {
+    StartHushpane();
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(HiddenRecordFolderExists()) << "made at start, before anything was hidden";
+    ClearScreen();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(HiddenRecordExists()) << "no record while the screen is cleared";
+    ASSERT_TRUE(TapKey(VK_ESCAPE));
+    EXPECT_TRUE(WaitUntil([&] { return IsRestored(); })) << "Escape did not show:\n"
+                                                         << DescribeDesktop(before());
+    EXPECT_TRUE(WaitUntil([] { return !HiddenRecordFolderExists(); }))
+        << "the record or its folder outlived the show";
+
+    // The folder is made again for the next record.
+    ClearScreen();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(HiddenRecordExists()) << "no record for the second hide";
+    ASSERT_TRUE(TapKey(VK_ESCAPE));
+    EXPECT_TRUE(WaitUntil([&] { return IsRestored(); })) << "Escape did not show:\n"
+                                                         << DescribeDesktop(before());
+    ASSERT_TRUE(hushpane().RequestClose());
+    EXPECT_EQ(hushpane().process().WaitForExit(), kNormalExitCode);
+    EXPECT_FALSE(HiddenRecordFolderExists()) << "the run left its folder in the profile";
 }
 
 TEST_F(NothingHiddenLostTest, KilledWhileClearedTheNextStartShowsWhatItHidBeforeAnyPress) {
@@ -60,8 +86,8 @@ TEST_F(NothingHiddenLostTest, KilledWhileClearedTheNextStartShowsWhatItHidBefore
     EXPECT_TRUE(WaitUntil([&] { return IsRestored(); }))
         << "the next start did not show what the killed run hid:\n"
         << DescribeDesktop(before());
-    EXPECT_TRUE(WaitUntil([] { return !HiddenRecordExists(); }))
-        << "the record was kept after it was shown";
+    EXPECT_TRUE(WaitUntil([] { return !HiddenRecordExists() && !HiddenRecordFolderExists(); }))
+        << "the record or its folder was kept after it was shown";
     EXPECT_TRUE(SaveScreenshot(L"KilledWhileCleared_2_after_restart"));
 
     // The replay left the new run knowing the screen is shown: its first press hides.

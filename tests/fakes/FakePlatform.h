@@ -8,6 +8,7 @@
 #include "tests/fakes/FakeInput.h"
 #include "tests/fakes/FakeMixer.h"
 #include "tests/fakes/FakeNotificationArea.h"
+#include "tests/fakes/FakeNotificationIcon.h"
 #include "tests/fakes/FakeRegistry.h"
 #include "tests/fakes/FakeShell.h"
 #include "tests/fakes/FakeStartupLinks.h"
@@ -38,9 +39,13 @@ struct FakePlatform {
     FakeClock clock;
     FakeTicker watchTicker;
     FakeTicker stackTicker;
-    Platform platform{kernel,   windows,      boxes,  hookLibrary, files,        trayArea,
-                      codePage, mixer,        shell,  registry,    startupLinks, keys,
-                      dialogs,  hiddenRecord, worker, clock,       watchTicker,  stackTicker};
+    FakeNotificationIcon notificationIcon;
+    FakeTicker iconTicker;
+    Platform platform{
+        kernel,           windows,      boxes,  hookLibrary, files,        trayArea,
+        codePage,         mixer,        shell,  registry,    startupLinks, keys,
+        dialogs,          hiddenRecord, worker, clock,       watchTicker,  stackTicker,
+        notificationIcon, iconTicker};
 };
 
 }  // namespace hushpane::fake

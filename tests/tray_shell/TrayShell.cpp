@@ -4,7 +4,7 @@
 //   Shell_TrayWnd > TrayNotifyWnd > SysPager > ToolbarWindow32 (comctl32, with buttons)
 //                   TrayNotifyWnd > Button (the chevron)
 //
-//   tray_shell.exe [--buttons=N]
+//   tray_shell.exe [--buttons=N] [--icon-answer=N]
 //
 // It runs until closed or killed; a test can make it busy for a moment (kKeepBusy). Wine's own
 // explorer has a Shell_TrayWnd too (without the notification area inside it); FindWindow names the
@@ -15,8 +15,11 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TrayShellFacts.h"
@@ -45,14 +48,61 @@ constexpr int kTaskbarHeight = 40;
 constexpr int kChevronWidth = 24;
 constexpr int kMargin = 2;
 
-// The taskbar: answers the tests' questions and counts the requests to lay it out again.
+// The start of what Wine's shell32 sends with a Shell_NotifyIcon request.
+struct NotifyRequestStart {
+    std::int32_t window;
+    std::uint32_t id;
+};
+
+// The taskbar: answers the tests' questions, counts the requests to lay it out again and keeps
+// the notification icons it takes.
 class Taskbar : public MessageWindow {
   public:
     void SetReady() { ready_ = true; }
+    void SetIconAnswer(IconAnswer answer) { iconAnswer_ = answer; }
 
   private:
+    using IconKey = std::pair<std::int32_t, std::uint32_t>;
+
+    LRESULT Notify(const COPYDATASTRUCT& request) {
+        if (request.cbData < sizeof(NotifyRequestStart)) return FALSE;
+        NotifyRequestStart start;
+        CopyMemory(&start, request.lpData, sizeof(start));
+        const IconKey key{start.window, start.id};
+        const bool held = icons_.count(key) > 0;
+        switch (request.dwData) {
+            case NIM_ADD:
+                ++iconAdds_;
+                if (held || iconAnswer_ == kRefuseIcons) return FALSE;
+                icons_.insert(key);
+                return iconAnswer_ == kTakeIcons ? TRUE : FALSE;
+            case NIM_MODIFY:
+                return held ? TRUE : FALSE;
+            case NIM_DELETE:
+                icons_.erase(key);
+                return held ? TRUE : FALSE;
+            default:
+                return held ? TRUE : FALSE;
+        }
+    }
+
+    LRESULT IconsOf(std::int32_t window) const {
+        LRESULT count = 0;
+        for (const IconKey& icon : icons_) count += icon.first == window ? 1 : 0;
+        return count;
+    }
+
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         switch (message) {
+            case WM_COPYDATA:
+                return Notify(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+            case kSetIconAnswer:
+                iconAnswer_ = static_cast<IconAnswer>(wParam);
+                return 0;
+            case kQueryIconsOf:
+                return IconsOf(static_cast<std::int32_t>(wParam));
+            case kQueryIconAdds:
+                return iconAdds_;
             case WM_SIZE:
                 // Windows sends its own WM_SIZE with the real size; only the bare one is a
                 // request.
@@ -75,6 +125,9 @@ class Taskbar : public MessageWindow {
 
     bool ready_ = false;
     LRESULT relayouts_ = 0;
+    IconAnswer iconAnswer_ = kTakeIcons;
+    std::set<IconKey> icons_;
+    LRESULT iconAdds_ = 0;
 };
 
 MessageWindowClass OurClass(HINSTANCE instance, const wchar_t* name) {
@@ -139,26 +192,46 @@ ButtonList PlainButtons(int count) {
     return list;
 }
 
-// The button count asked for on the command line; 0 for the standard buttons, -1 when the
-// command line makes no sense.
-int RequestedButtonCount() {
+struct Options {
+    // 0 for the standard buttons.
+    int buttonCount = 0;
+    IconAnswer iconAnswer = kTakeIcons;
+};
+
+// The number after option at the start of argument, if it starts so.
+bool NumberAfter(const std::wstring& argument, const wchar_t* option, int& number) {
+    const std::wstring prefix = option;
+    if (argument.compare(0, prefix.size(), prefix) != 0) return false;
+    number = _wtoi(argument.c_str() + prefix.size());
+    return true;
+}
+
+// What the command line asks for; false when it makes no sense.
+bool ReadOptions(Options& options) {
     int count = 0;
     const hushpane::win32::UniqueLocalMemory<LPWSTR*> arguments(
         CommandLineToArgvW(GetCommandLineW(), &count));
-    if (!arguments || count > 2) return -1;
-    if (count == 1) return 0;
-    const std::wstring argument = arguments.get()[1];
-    const std::wstring option = kButtonCountOption;
-    if (argument.compare(0, option.size(), option) != 0) return -1;
-    const int buttons = _wtoi(argument.c_str() + option.size());
-    return buttons > 0 ? buttons : -1;
+    if (!arguments) return false;
+    for (int i = 1; i < count; ++i) {
+        const std::wstring argument = arguments.get()[i];
+        int number = 0;
+        if (NumberAfter(argument, kButtonCountOption, number) && number > 0) {
+            options.buttonCount = number;
+        } else if (NumberAfter(argument, kIconAnswerOption, number) && number >= 0 &&
+                   number <= static_cast<int>(kTakeIconsButSayNo)) {
+            options.iconAnswer = static_cast<IconAnswer>(number);
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    const int buttonCount = RequestedButtonCount();
-    if (buttonCount < 0) return kUsageExitCode;
+    Options options;
+    if (!ReadOptions(options)) return kUsageExitCode;
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES};
     if (!InitCommonControlsEx(&controls)) return 1;
 
@@ -181,13 +254,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
               0, kTaskbarWidth - pagerX - 3 * kMargin);
     if (!taskbar || !notify || !chevron || !pager || !toolbar) return 1;
 
-    ButtonList buttons = buttonCount == 0 ? StandardButtons() : PlainButtons(buttonCount);
+    ButtonList buttons =
+        options.buttonCount == 0 ? StandardButtons() : PlainButtons(options.buttonCount);
     SendMessageW(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     SendMessageW(toolbar, TB_ADDBUTTONSW, buttons.records.size(),
                  reinterpret_cast<LPARAM>(buttons.records.data()));
     ShowWindow(taskbar, SW_SHOWNOACTIVATE);
 
     if (FindWindowW(kTaskbarClass, nullptr) != taskbar) return kNotFoundFirstExitCode;
+    taskbarWindow.SetIconAnswer(options.iconAnswer);
     taskbarWindow.SetReady();
 
     MSG message;

@@ -23,6 +23,18 @@ inline constexpr Button kButtons[] = {
 inline constexpr wchar_t kButtonCountOption[] = L"--buttons=";
 inline constexpr int kFirstPlainCommand = 1000;
 
+// How its taskbar answers Shell_NotifyIcon for an icon it does not hold yet. Wine's shell32
+// sends the taskbar WM_COPYDATA with the NIM_ code in dwData and, first in the data, the icon's
+// window (32 bits) and identifier. The icons it takes are only counted, never drawn.
+enum IconAnswer : unsigned {
+    kTakeIcons = 0,
+    kRefuseIcons = 1,
+    // Takes the icon but answers no, as a shell too busy to answer in time.
+    kTakeIconsButSayNo = 2,
+};
+// "--icon-answer=N": the answer from the start; kTakeIcons unless told.
+inline constexpr wchar_t kIconAnswerOption[] = L"--icon-answer=";
+
 // Private messages its taskbar window answers (WM_APP + n).
 // 1 once every window is up and FindWindow("Shell_TrayWnd") names ours; 0 before.
 inline constexpr unsigned kQueryReady = 0x8000 + 1;
@@ -31,6 +43,12 @@ inline constexpr unsigned kQueryRelayouts = 0x8000 + 2;
 // Posted: the thread of its taskbar, which owns the notification area too, sleeps for wParam
 // milliseconds without taking a message, as a shell does that is busy for a moment.
 inline constexpr unsigned kKeepBusy = 0x8000 + 3;
+// How to answer adds from now on: wParam is an IconAnswer.
+inline constexpr unsigned kSetIconAnswer = 0x8000 + 4;
+// How many icons it holds of the window whose handle's 32 bits are wParam.
+inline constexpr unsigned kQueryIconsOf = 0x8000 + 5;
+// How many NIM_ADD requests it has had, answered yes or no.
+inline constexpr unsigned kQueryIconAdds = 0x8000 + 6;
 
 // Exit codes other than 0.
 inline constexpr int kUsageExitCode = 2;

@@ -2,7 +2,11 @@
 // may wait for it, and what was asked of it still happens once it runs again.
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shlobj.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -138,6 +142,39 @@ TEST(HiddenRecordFileTest, ReplacesTheWholeRecordAndRemovesIt) {
     EXPECT_EQ(file.Read(), "short") << "replaced, not written over";
     file.Remove();
     EXPECT_EQ(file.Read(), std::nullopt);
+}
+
+// The record's folder in the user's profile, as the program names it.
+std::filesystem::path RecordFolder() {
+    wchar_t localAppData[MAX_PATH] = {};
+    EXPECT_TRUE(SUCCEEDED(
+        SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, localAppData)));
+    return std::filesystem::path(localAppData) / L"Hushpane";
+}
+
+TEST(HiddenRecordFileTest, ItsFolderIsMadeForEachRecordAndGoesWithTheLastOne) {
+    const std::filesystem::path folder = RecordFolder();
+    win32::Win32HiddenRecordFile file;
+    file.Remove();
+    EXPECT_EQ(file.Read(), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "reading made the folder";
+
+    // Twice through, as two hides of one run: the second record needs the folder again.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(file.Replace("record")) << "round " << round;
+        EXPECT_TRUE(std::filesystem::exists(folder / L"hidden.txt"));
+        file.Remove();
+        EXPECT_FALSE(std::filesystem::exists(folder)) << "round " << round;
+    }
+
+    // Something else in the folder is not ours to take, nor is the folder then.
+    ASSERT_TRUE(file.Replace("record"));
+    const std::filesystem::path other = folder / L"other.txt";
+    { std::ofstream(other) << "someone else's"; }
+    file.Remove();
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_FALSE(std::filesystem::exists(folder / L"hidden.txt"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -29,6 +29,16 @@ bool HiddenRecordExists() {
     return file && std::filesystem::exists(*file, error);
 }
 
+bool HiddenRecordFolderExists() {
+    const std::optional<std::filesystem::path> file = HiddenRecordFile();
+    wchar_t temp[MAX_PATH + 1];
+    const DWORD tempLength = GetTempPathW(MAX_PATH + 1, temp);
+    std::error_code error;
+    return (file && std::filesystem::exists(file->parent_path(), error)) ||
+           (tempLength > 0 &&
+            std::filesystem::exists(std::filesystem::path(temp) / kFolderName, error));
+}
+
 bool WriteHiddenRecord(const std::string& bytes) {
     const std::optional<std::filesystem::path> file = HiddenRecordFile();
     if (!file) return false;
@@ -41,7 +51,7 @@ bool RemoveHiddenRecord() {
     const std::optional<std::filesystem::path> file = HiddenRecordFile();
     if (!file) return false;
     std::error_code error;
-    std::filesystem::remove(*file, error);
+    std::filesystem::remove_all(file->parent_path(), error);
     return !error;
 }
 

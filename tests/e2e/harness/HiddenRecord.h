@@ -18,10 +18,13 @@ namespace hushpane::e2e {
 std::optional<std::filesystem::path> HiddenRecordFile();
 
 bool HiddenRecordExists();
+// Whether the program's folder for the record is there, in the user's local application data
+// folder or, where it falls back to, the temporary folder.
+bool HiddenRecordFolderExists();
 // Replaces the record with exactly these bytes, making its folder if need be; false if that
 // failed.
 bool WriteHiddenRecord(const std::string& bytes);
-// Whether no record is left afterwards.
+// Removes the record and its folder; whether neither is left afterwards.
 bool RemoveHiddenRecord();
 
 // The record's lines, each with its "\n".

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -27,10 +28,16 @@ bool Answers(HWND window) {
            0;
 }
 
+static_assert(static_cast<unsigned>(TrayShell::IconAnswer::Take) == trayshell::kTakeIcons);
+static_assert(static_cast<unsigned>(TrayShell::IconAnswer::Refuse) == trayshell::kRefuseIcons);
+static_assert(static_cast<unsigned>(TrayShell::IconAnswer::TakeButSayNo) ==
+              trayshell::kTakeIconsButSayNo);
+
 }  // namespace
 
-TrayShell::TrayShell()
-    : process_(L"\"" + (OwnFolder() / trayshell::kProgramFile).wstring() + L"\"") {}
+TrayShell::TrayShell(IconAnswer answer)
+    : process_(L"\"" + (OwnFolder() / trayshell::kProgramFile).wstring() + L"\" " +
+               trayshell::kIconAnswerOption + std::to_wstring(static_cast<unsigned>(answer))) {}
 
 bool TrayShell::WaitUntilReady(milliseconds timeout) {
     return WaitUntil(
@@ -83,6 +90,21 @@ bool TrayShell::KeepBusy(milliseconds period) const {
         return false;
     }
     return WaitUntil([this] { return !Answers(taskbar_); });
+}
+
+bool TrayShell::AnswerIconAdds(IconAnswer answer) const {
+    return SendMessageW(taskbar_, trayshell::kSetIconAnswer, static_cast<WPARAM>(answer), 0) == 0;
+}
+
+LRESULT TrayShell::IconsOf(HWND window) const {
+    // Window handles are 32-bit values even in 64-bit processes.
+    return SendMessageW(taskbar_, trayshell::kQueryIconsOf,
+                        static_cast<WPARAM>(reinterpret_cast<std::uintptr_t>(window) & 0xFFFFFFFF),
+                        0);
+}
+
+LRESULT TrayShell::IconAdds() const {
+    return SendMessageW(taskbar_, trayshell::kQueryIconAdds, 0, 0);
 }
 
 LRESULT TrayShell::Relayouts() const {

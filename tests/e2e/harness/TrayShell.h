@@ -23,7 +23,15 @@ inline const std::vector<int> kHiddenAfterShowing = {106};
 // taskbar, so Shell_NotifyIcon calls reach it instead of Wine's taskbar.
 class TrayShell {
   public:
-    TrayShell();
+    // How it answers a program asking it to add a notification icon.
+    enum class IconAnswer {
+        Take,
+        Refuse,
+        // Takes the icon but answers no, as a shell too busy to answer in time.
+        TakeButSayNo,
+    };
+
+    explicit TrayShell(IconAnswer answer = IconAnswer::Take);
 
     ChildProcess& process() { return process_; }
 
@@ -41,6 +49,12 @@ class TrayShell {
     // period, as a busy shell does; returns once it has stopped answering (false if it never
     // did). Nothing of ours waits for the period itself: the request is posted.
     bool KeepBusy(milliseconds period) const;
+    // From now on.
+    bool AnswerIconAdds(IconAnswer answer) const;
+    // How many notification icons it holds of the window.
+    LRESULT IconsOf(HWND window) const;
+    // How many times it was asked to add an icon, whatever it answered.
+    LRESULT IconAdds() const;
     // Its taskbar window, once WaitUntilReady has found it.
     HWND taskbar() const { return taskbar_; }
 

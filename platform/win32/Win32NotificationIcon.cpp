@@ -1,4 +1,4 @@
-#include "app/win32/TrayIcon.h"
+#include "platform/win32/Win32NotificationIcon.h"
 
 #include <cstddef>
 
@@ -11,7 +11,8 @@ namespace hushpane::win32 {
 static_assert(offsetof(NOTIFYICONDATAW, szTip) + sizeof(NOTIFYICONDATAW::szTip) <=
               NOTIFYICONDATAW_V2_SIZE);
 
-TrayIcon::TrayIcon(HWND owner, UINT callbackMessage, HICON icon, const std::string& hint) {
+void Win32NotificationIcon::Attach(HWND owner, UINT callbackMessage, HICON icon,
+                                   const std::string& hint) {
     data_.cbSize = NotifyIconDataSizeForRunningShell();
     data_.hWnd = owner;
     data_.uID = 1;
@@ -19,22 +20,25 @@ TrayIcon::TrayIcon(HWND owner, UINT callbackMessage, HICON icon, const std::stri
     data_.uCallbackMessage = callbackMessage;
     data_.hIcon = icon;
     lstrcpynW(data_.szTip, Widen(hint).c_str(), ARRAYSIZE(data_.szTip));
-    // Clear an icon left by an earlier run of ours that did not end cleanly.
-    Shell_NotifyIconW(NIM_DELETE, &data_);
-    Add();
 }
 
-TrayIcon::~TrayIcon() {
-    Shell_NotifyIconW(NIM_DELETE, &data_);
+bool Win32NotificationIcon::Add() {
+    return Shell_NotifyIconW(NIM_ADD, &data_) != FALSE;
 }
 
-UINT TrayIcon::TaskbarCreatedMessage() {
+bool Win32NotificationIcon::Modify() {
+    return Shell_NotifyIconW(NIM_MODIFY, &data_) != FALSE;
+}
+
+void Win32NotificationIcon::Remove() {
+    if (!data_.hWnd) return;
+    Shell_NotifyIconW(NIM_DELETE, &data_);
+    data_.hWnd = nullptr;
+}
+
+UINT Win32NotificationIcon::TaskbarCreatedMessage() {
     static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
     return message;
-}
-
-void TrayIcon::Add() {
-    Shell_NotifyIconW(NIM_ADD, &data_);
 }
 
 }  // namespace hushpane::win32

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/BackgroundWorker.h"
+#include "platform/NotificationIcon.h"
+#include "platform/Ticker.h"
+
+namespace hushpane {
+
+// Keeps the program's icon in the notification area, the one way to its window and its Exit.
+// An icon the shell did not take (at logon the shell may not be up yet) is asked for again
+// every second for a minute, and the whole round starts again whenever the shell restarts.
+// The calls run on the worker thread, so no press waits on a busy shell, and in turn with the
+// tray passes: an icon taken before a hide press is hidden with the rest. None is made while
+// the screen is cleared, since the icon would show on it; the next one after the show does.
+class TrayIconKeeper {
+  public:
+    TrayIconKeeper(NotificationIcon& icon, BackgroundWorker& worker, Ticker& ticker,
+                   std::function<bool()> screenCleared)
+        : icon_(icon), worker_(worker), ticker_(ticker), screenCleared_(std::move(screenCleared)) {}
+
+    // Once start-up can go on: puts the icon up.
+    void Show();
+    // The shell has (re)started, without any icon: puts ours up again.
+    void ShellRestarted();
+
+  private:
+    void StartRound();
+    void Attempt();
+    void AttemptDone();
+
+    NotificationIcon& icon_;
+    BackgroundWorker& worker_;
+    Ticker& ticker_;
+    std::function<bool()> screenCleared_;
+    int attemptsLeft_ = 0;
+    bool attemptRunning_ = false;
+    // The shell restarted while an attempt was on its way: its answer is not about this shell.
+    bool restartedMeanwhile_ = false;
+    bool taken_ = false;
+    // An add that failed may have shown the icon all the same: the next attempt asks first.
+    bool mayBeShown_ = false;
+    // Written by the attempt on the worker thread, read by its done.
+    bool attemptTaken_ = false;
+};
+
+}  // namespace hushpane
