@@ -10,21 +10,17 @@ constexpr std::uint32_t kRetryIntervalMs = 1000;
 }  // namespace
 
 void TrayIconKeeper::Show() {
-    StartRound();
-}
-
-void TrayIconKeeper::ShellRestarted() {
-    if (attemptRunning_) restartedMeanwhile_ = true;
-    StartRound();
-}
-
-void TrayIconKeeper::StartRound() {
     taken_ = false;
     // A shell that has just started knows no icon of ours.
     mayBeShown_ = false;
     attemptsLeft_ = kAttemptsPerRound;
     ticker_.Start(kRetryIntervalMs, [this] { Attempt(); });
     Attempt();
+}
+
+void TrayIconKeeper::ShellRestarted() {
+    if (attemptRunning_) restartedMeanwhile_ = true;
+    Show();
 }
 
 void TrayIconKeeper::Attempt() {
@@ -47,19 +43,17 @@ void TrayIconKeeper::Attempt() {
 
 void TrayIconKeeper::AttemptDone() {
     attemptRunning_ = false;
-    if (restartedMeanwhile_) {
-        restartedMeanwhile_ = false;
-        // The new shell may have taken it or not: ask it, rather than add a second one.
-        mayBeShown_ = true;
-        Attempt();
-        return;
-    }
-    if (attemptTaken_) {
+    const bool answerOfThisShell = !restartedMeanwhile_;
+    restartedMeanwhile_ = false;
+    if (attemptTaken_ && answerOfThisShell) {
         taken_ = true;
         ticker_.Stop();
         return;
     }
+    // The add failed, or went to a shell that has restarted since; either way the shell may
+    // show the icon, so it is asked before another add. The new shell is asked at once.
     mayBeShown_ = true;
+    if (!answerOfThisShell) Attempt();
 }
 
 }  // namespace hushpane

@@ -20,13 +20,12 @@ class TrayIconKeeper {
                    std::function<bool()> screenCleared)
         : icon_(icon), worker_(worker), ticker_(ticker), screenCleared_(std::move(screenCleared)) {}
 
-    // Once start-up can go on: puts the icon up.
+    // Once the window exists: puts the icon up.
     void Show();
     // The shell has (re)started, without any icon: puts ours up again.
     void ShellRestarted();
 
   private:
-    void StartRound();
     void Attempt();
     void AttemptDone();
 

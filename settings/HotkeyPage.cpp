@@ -30,14 +30,6 @@ std::string Combination(const char* prefix, std::uint32_t key) {
     return text;
 }
 
-// The modifier code of the Alt and Ctrl keys held; none when neither is.
-std::int32_t ModifierHeld(bool alt, bool ctrl) {
-    if (alt && ctrl) return hooklib::kModifierCtrlAlt;
-    if (alt) return hooklib::kModifierAlt;
-    if (ctrl) return hooklib::kModifierCtrl;
-    return hooklib::kModifierNone;
-}
-
 }  // namespace
 
 bool IsAcceptedHotkeyKey(std::uint16_t key) {
@@ -69,7 +61,7 @@ HotkeyPage::HotkeyPage(controls::FocusScope& scope, Settings& settings, KeyState
 }
 
 void HotkeyPage::TabSheet5Show() {
-    if (settings_.HotkeyModifier != hooklib::kModifierNone || settings_.HotkeyKey != kEscKey) {
+    if (!EscInForce()) {
         // A key alone other than Esc can only come from the file, put there on purpose (Pause,
         // say): it is the trigger, so the page shows it rather than claim Esc.
         RadioButton9.SetChecked(true);
@@ -79,10 +71,12 @@ void HotkeyPage::TabSheet5Show() {
     RadioButton8.SetChecked(true);
 }
 
+bool HotkeyPage::EscInForce() const {
+    return settings_.HotkeyModifier == hooklib::kModifierNone && settings_.HotkeyKey == kEscKey;
+}
+
 std::string HotkeyPage::TriggerInForceText() const {
-    if (settings_.HotkeyModifier == hooklib::kModifierNone && settings_.HotkeyKey == kEscKey) {
-        return noKeyText_;
-    }
+    if (EscInForce()) return noKeyText_;
     return Combination(PrefixOf(settings_.HotkeyModifier), settings_.HotkeyKey);
 }
 
@@ -107,7 +101,8 @@ void HotkeyPage::Edit4KeyDown(std::uint16_t key) {
     // The trigger changes only here, with a whole combination: a modifier alone, a key the
     // range refuses or one without Alt or Ctrl leaves the trigger in force as it was, so no
     // half-typed combination can turn a key alone into the trigger.
-    const std::int32_t held = ModifierHeld(keys_.IsKeyDown(kVkMenu), keys_.IsKeyDown(kVkControl));
+    const std::int32_t held = (keys_.IsKeyDown(kVkMenu) ? hooklib::kModifierAlt : 0) |
+                              (keys_.IsKeyDown(kVkControl) ? hooklib::kModifierCtrl : 0);
     if (held == hooklib::kModifierNone) return;
     if (!IsAcceptedHotkeyKey(key)) {
         Edit4.SetText(PrefixOf(held));  // what is held so far
@@ -115,7 +110,7 @@ void HotkeyPage::Edit4KeyDown(std::uint16_t key) {
     }
     settings_.HotkeyModifier = held;
     settings_.HotkeyKey = key;
-    Edit4.SetText(Combination(PrefixOf(held), key));
+    Edit4.SetText(TriggerInForceText());
 }
 
 void HotkeyPage::Edit4KeyUp(std::uint16_t /*key*/) {

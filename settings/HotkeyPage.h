@@ -37,6 +37,7 @@ class HotkeyPage {
     void Edit4KeyUp(std::uint16_t key);
 
   private:
+    bool EscInForce() const;
     // The trigger as the box shows it: "none" for Esc, else the prefix of its modifier (none
     // for a value no page writes) followed by the key's shown form.
     std::string TriggerInForceText() const;

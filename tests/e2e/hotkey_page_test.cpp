@@ -79,6 +79,34 @@ class HotkeyPageTest : public SettingsWindowTest {
             << "\" instead of \"" << win32::Narrow(text) << "\"";
     }
 
+    void MinimiseToNotificationArea() {
+        ASSERT_TRUE(PostMessageW(window_.window, WM_SYSCOMMAND, SC_MINIMIZE, 0));
+        ASSERT_TRUE(hushpane_->WaitUntilInNotificationArea());
+    }
+
+    // The key, tapped with the other programs' windows as before, leaves them so and opens no
+    // box of ours.
+    void ExpectNoPress(const char* name, WORD key, const WindowSnapshot& before) {
+        const DWORD program = hushpane_->process().id();
+        ASSERT_TRUE(TapKey(key));
+        EXPECT_TRUE(HoldsFor([&] { return before.Matches() && FindMessageBox(program) == nullptr; },
+                             kNoReactionPeriod))
+            << name << " worked as the hotkey:\n"
+            << win32::Narrow(before.Differences());
+    }
+
+    // The combination hides the other programs' windows, and again shows them as before.
+    static void ExpectHidesAndShows(const char* name, const Combination& combination,
+                                    const WindowSnapshot& before) {
+        const WindowSnapshot hidden = before.AfterHiding();
+        EXPECT_TRUE(PressUntil(combination, [&] { return hidden.Matches(); }))
+            << name << " did not hide:\n"
+            << win32::Narrow(hidden.Differences());
+        EXPECT_TRUE(PressUntil(combination, [&] { return before.Matches(); }))
+            << name << " did not show again:\n"
+            << win32::Narrow(before.Differences());
+    }
+
     // The shipped settings file with the hotkey page's numbers as given.
     std::string SettingsWithHotkey(std::int32_t modifier, std::int32_t key) const {
         std::string bytes = shippedSettings_;
@@ -171,28 +199,15 @@ TEST_F(HotkeyPageTest, ACapturedHotkeyTakesOverFromEscapeAtOnceAndQuittingSavesI
     ASSERT_TRUE(Press(kCtrlAltZ));
     ExpectShownAfterRelease(L"Ctrl+Alt+Z");
     // Back into the notification area, as a user leaves it before working on.
-    ASSERT_TRUE(PostMessageW(window_.window, WM_SYSCOMMAND, SC_MINIMIZE, 0));
-    ASSERT_TRUE(hushpane_->WaitUntilInNotificationArea());
+    MinimiseToNotificationArea();
+    if (HasFatalFailure()) return;
 
     {
         OpenWindows desktop;
         ASSERT_TRUE(desktop.WaitUntilOpen()) << "the other programs did not open their windows";
         const WindowSnapshot before = WindowSnapshot::Take(desktop.ProcessIds());
-        const DWORD program = hushpane_->process().id();
-
-        ASSERT_TRUE(TapKey(VK_ESCAPE));
-        EXPECT_TRUE(HoldsFor([&] { return before.Matches() && FindMessageBox(program) == nullptr; },
-                             kNoReactionPeriod))
-            << "Escape still worked as the hotkey:\n"
-            << win32::Narrow(before.Differences());
-
-        const WindowSnapshot hidden = before.AfterHiding();
-        EXPECT_TRUE(PressUntil(kCtrlAltZ, [&] { return hidden.Matches(); }))
-            << "Ctrl+Alt+Z did not hide:\n"
-            << win32::Narrow(hidden.Differences());
-        EXPECT_TRUE(PressUntil(kCtrlAltZ, [&] { return before.Matches(); }))
-            << "Ctrl+Alt+Z did not show again:\n"
-            << win32::Narrow(before.Differences());
+        ExpectNoPress("Escape", VK_ESCAPE, before);
+        ExpectHidesAndShows("Ctrl+Alt+Z", kCtrlAltZ, before);
     }
 
     // The other programs' windows have just gone, and a menu closes when the focus moves on.
@@ -225,26 +240,14 @@ TEST_P(RefusedCtrlAltTest, EscapeStaysTheHotkeyAndTheKeyAloneDoesNothing) {
     ExpectShownAfterRelease(page::kNoHotkeyText);
     ASSERT_TRUE(window_.ShowPage(page::kOptionsTab));
     ExpectFileBecomes(SettingsFile(), SettingsWithHotkey(kModifierNone, kEscapeKey));
-    ASSERT_TRUE(PostMessageW(window_.window, WM_SYSCOMMAND, SC_MINIMIZE, 0));
-    ASSERT_TRUE(hushpane_->WaitUntilInNotificationArea());
+    MinimiseToNotificationArea();
+    if (HasFatalFailure()) return;
 
     OpenWindows desktop;
     ASSERT_TRUE(desktop.WaitUntilOpen()) << "the other programs did not open their windows";
     const WindowSnapshot before = WindowSnapshot::Take(desktop.ProcessIds());
-    const DWORD program = hushpane_->process().id();
-    ASSERT_TRUE(TapKey(GetParam().keyAlone));
-    EXPECT_TRUE(HoldsFor([&] { return before.Matches() && FindMessageBox(program) == nullptr; },
-                         kNoReactionPeriod))
-        << "the key alone worked as the hotkey:\n"
-        << win32::Narrow(before.Differences());
-
-    const WindowSnapshot hidden = before.AfterHiding();
-    ASSERT_TRUE(TapKey(VK_ESCAPE));
-    EXPECT_TRUE(WaitUntil([&] { return hidden.Matches(); })) << "Escape did not hide:\n"
-                                                             << win32::Narrow(hidden.Differences());
-    ASSERT_TRUE(TapKey(VK_ESCAPE));
-    EXPECT_TRUE(WaitUntil([&] { return before.Matches(); })) << "Escape did not show again:\n"
-                                                             << win32::Narrow(before.Differences());
+    ExpectNoPress("the key alone", GetParam().keyAlone, before);
+    ExpectHidesAndShows("Escape", {{}, VK_ESCAPE}, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -271,11 +274,6 @@ class CtrlAInForceTest : public HotkeyPageTest {
             << "clicking the hotkey box did not put the cursor there";
     }
 
-    void MinimiseToNotificationArea() {
-        ASSERT_TRUE(PostMessageW(window_.window, WM_SYSCOMMAND, SC_MINIMIZE, 0));
-        ASSERT_TRUE(hushpane_->WaitUntilInNotificationArea());
-    }
-
     // Quits and starts the program again, on the settings it saved.
     void Restart() {
         ASSERT_TRUE(hushpane_->RequestClose());
@@ -288,17 +286,8 @@ class CtrlAInForceTest : public HotkeyPageTest {
     // With the other programs' windows in front: A alone does nothing, Ctrl+A hides and shows.
     void ExpectOnlyCtrlAToggles(const OpenWindows& desktop) {
         const WindowSnapshot before = WindowSnapshot::Take(desktop.ProcessIds());
-        ASSERT_TRUE(TapKey('A'));
-        EXPECT_TRUE(HoldsFor([&] { return before.Matches(); }, kNoReactionPeriod))
-            << "A alone worked as the hotkey:\n"
-            << win32::Narrow(before.Differences());
-        const WindowSnapshot hidden = before.AfterHiding();
-        EXPECT_TRUE(PressUntil(kCtrlA, [&] { return hidden.Matches(); }))
-            << "Ctrl+A did not hide:\n"
-            << win32::Narrow(hidden.Differences());
-        EXPECT_TRUE(PressUntil(kCtrlA, [&] { return before.Matches(); }))
-            << "Ctrl+A did not show again:\n"
-            << win32::Narrow(before.Differences());
+        ExpectNoPress("A alone", 'A', before);
+        ExpectHidesAndShows("Ctrl+A", kCtrlA, before);
     }
 };
 
@@ -367,18 +356,12 @@ TEST_F(CtrlAInForceTest, TypingTheHotkeyIntoTheBoxCapturesItWithoutClearingTheSc
 
     // Once the cursor has left the box, Ctrl+A is the hotkey again.
     ASSERT_TRUE(window_.ShowPage(page::kOptionsTab));
-    const WindowSnapshot hidden = before.AfterHiding();
-    EXPECT_TRUE(PressUntil(kCtrlA, [&] { return hidden.Matches(); }))
-        << "Ctrl+A did not hide:\n"
-        << win32::Narrow(hidden.Differences());
-    EXPECT_TRUE(PressUntil(kCtrlA, [&] { return before.Matches(); }))
-        << "Ctrl+A did not show again:\n"
-        << win32::Narrow(before.Differences());
+    ExpectHidesAndShows("Ctrl+A", kCtrlA, before);
 }
 
 // Pause alone, put in the settings file by hand: no page writes a key alone, but one the file
 // holds is the hotkey.
-class KeyAloneInFileTest : public CtrlAInForceTest {
+class KeyAloneInFileTest : public HotkeyPageTest {
   protected:
     std::string SettingsAtStart() const override {
         return SettingsWithHotkey(kModifierNone, VK_PAUSE);
@@ -398,14 +381,7 @@ TEST_F(KeyAloneInFileTest, ThePageShowsItInItsOwnBoxAndLeavingThePageKeepsIt) {
 
     OpenWindows desktop;
     ASSERT_TRUE(desktop.WaitUntilOpen()) << "the other programs did not open their windows";
-    const WindowSnapshot before = WindowSnapshot::Take(desktop.ProcessIds());
-    const WindowSnapshot hidden = before.AfterHiding();
-    ASSERT_TRUE(TapKey(VK_PAUSE));
-    EXPECT_TRUE(WaitUntil([&] { return hidden.Matches(); })) << "Pause did not hide:\n"
-                                                             << win32::Narrow(hidden.Differences());
-    ASSERT_TRUE(TapKey(VK_PAUSE));
-    EXPECT_TRUE(WaitUntil([&] { return before.Matches(); })) << "Pause did not show again:\n"
-                                                             << win32::Narrow(before.Differences());
+    ExpectHidesAndShows("Pause", {{}, VK_PAUSE}, WindowSnapshot::Take(desktop.ProcessIds()));
 }
 
 }  // namespace

@@ -47,22 +47,18 @@ TEST_F(NothingHiddenLostTest, AHideAShowAndQuittingLeaveNothingInTheProfile) {
     StartHushpane();
     if (HasFatalFailure()) return;
     EXPECT_FALSE(HiddenRecordFolderExists()) << "made at start, before anything was hidden";
-    ClearScreen();
-    if (HasFatalFailure()) return;
-    EXPECT_TRUE(HiddenRecordExists()) << "no record while the screen is cleared";
-    ASSERT_TRUE(TapKey(VK_ESCAPE));
-    EXPECT_TRUE(WaitUntil([&] { return IsRestored(); })) << "Escape did not show:\n"
-                                                         << DescribeDesktop(before());
-    EXPECT_TRUE(WaitUntil([] { return !HiddenRecordFolderExists(); }))
-        << "the record or its folder outlived the show";
-
-    // The folder is made again for the next record.
-    ClearScreen();
-    if (HasFatalFailure()) return;
-    EXPECT_TRUE(HiddenRecordExists()) << "no record for the second hide";
-    ASSERT_TRUE(TapKey(VK_ESCAPE));
-    EXPECT_TRUE(WaitUntil([&] { return IsRestored(); })) << "Escape did not show:\n"
-                                                         << DescribeDesktop(before());
+    // Twice: the second record needs its folder made again.
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ClearScreen();
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(HiddenRecordExists()) << "no record while the screen is cleared";
+        ASSERT_TRUE(TapKey(VK_ESCAPE));
+        EXPECT_TRUE(WaitUntil([&] { return IsRestored(); })) << "Escape did not show:\n"
+                                                             << DescribeDesktop(before());
+        EXPECT_TRUE(WaitUntil([] { return !HiddenRecordFolderExists(); }))
+            << "the record or its folder outlived the show";
+    }
     ASSERT_TRUE(hushpane().RequestClose());
     EXPECT_EQ(hushpane().process().WaitForExit(), kNormalExitCode);
     EXPECT_FALSE(HiddenRecordFolderExists()) << "the run left its folder in the profile";

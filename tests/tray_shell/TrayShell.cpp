@@ -76,12 +76,10 @@ class Taskbar : public MessageWindow {
                 if (held || iconAnswer_ == kRefuseIcons) return FALSE;
                 icons_.insert(key);
                 return iconAnswer_ == kTakeIcons ? TRUE : FALSE;
-            case NIM_MODIFY:
-                return held ? TRUE : FALSE;
             case NIM_DELETE:
                 icons_.erase(key);
                 return held ? TRUE : FALSE;
-            default:
+            default:  // NIM_MODIFY and the rest: only for an icon it holds
                 return held ? TRUE : FALSE;
         }
     }
