@@ -19,17 +19,11 @@ TForm1::TForm1(Platform& platform)
            [this] { return store_.SaveOptionSettings(settings_); }, [this] { return Handle; }}),
       hotkey_(focus_, settings_, platform.keys, platform.codePage,
               [this] { return store_.SaveHotkeySettings(settings_); }),
-      windowHider_(platform.windows, platform.kernel, platform.clock, platform.stackTicker, hiding_,
-                   [this] { record_.Save(); }),
-      watch_(platform.windows, windowHider_, platform.clock, platform.keys, platform.watchTicker,
-             settings_),
-      trayHider_(platform.windows, platform.notificationArea, platform.boxes, platform.worker,
-                 hiding_, texts::kApplicationTitle, [this] { record_.Save(); }),
-      muter_(platform.mixer, [this] { record_.Save(); }),
-      record_(platform.hiddenRecord, platform.windows, platform.kernel, hiding_, muter_),
-      opener_(platform.shell),
+      session_(
+          platform, settings_, texts::kApplicationTitle, [this] { return Handle; },
+          [this] { return toggle_.LastPressByMouse(); }),
       hookBinding_(platform.hookLibrary),
-      toggle_(settings_, *this, platform.boxes),
+      toggle_(settings_, session_, platform.boxes),
       TrayIcon1(platform.notificationIcon, platform.worker, platform.iconTicker,
                 [this] { return !toggle_.NextToggleHides(); }) {
     // Leaving a page saves it; a file that cannot be written is reported and the page change
@@ -59,10 +53,9 @@ std::optional<int> TForm1::FormCreate() {
         case HookBinding::Result::Bound:
             break;
     }
-    FindTrayWindows();
     // The presses the library reports wait in the queue until the loop runs, so what an
     // earlier run left hidden is back before the first of them is looked at.
-    record_.ReplayLeftover(windowHider_, trayHider_, muter_);
+    session_.Begin();
     ShowingError(LoadSettings());
     return std::nullopt;
 }
@@ -115,39 +108,6 @@ bool TForm1::IsKeyTypedIntoHotkeyBox(const QueuedMessage& Msg) const {
     return Msg.message == HookNotifyMessage && Msg.wParam != hooklib::kMiddleButtonCode &&
            PageControl1.IsShowing(hotkey_.TabSheet5) && hotkey_.Edit4.Focused() &&
            platform_.windows.GetForegroundWindow() == Handle;
-}
-
-void TForm1::SetWindowsHidden(bool hide) {
-    windowHider_.SetWindowsHidden(hide, settings_.HideFloating != 0);
-    if (hide) {
-        watch_.Start(hiding_.HiddenWindows, toggle_.LastPressByMouse());
-    } else {
-        watch_.Stop();
-    }
-}
-
-void TForm1::ToggleMute() {
-    muter_.ToggleMute();
-}
-
-void TForm1::HideTrayButtons() {
-    trayHider_.HideTrayButtons();
-}
-
-void TForm1::ShowTrayButtons() {
-    trayHider_.ShowTrayButtons();
-}
-
-void TForm1::PutSavedVolumeBack() {
-    muter_.PutSavedVolumeBack();
-}
-
-void TForm1::OpenAfterHide() {
-    if (opener_.OpenAfterHide(settings_, Handle)) watch_.NoteAutoOpen();
-}
-
-void TForm1::FindTrayWindows() {
-    trayHider_.FindTrayWindows();
 }
 
 FrameworkOutcome TForm1::LoadSettings() {

@@ -4,14 +4,8 @@
 #include <optional>
 
 #include "app/TrayIconKeeper.h"
-#include "hiding/AutoOpener.h"
-#include "hiding/ClearedScreenWatch.h"
-#include "hiding/HiddenRecordKeeper.h"
-#include "hiding/HidingState.h"
+#include "hiding/HidingSession.h"
 #include "hiding/ToggleController.h"
-#include "hiding/TrayHider.h"
-#include "hiding/VolumeMuter.h"
-#include "hiding/WindowHider.h"
 #include "hook/HookBinding.h"
 #include "platform/Platform.h"
 #include "platform/controls/Layout.h"
@@ -25,10 +19,11 @@
 namespace hushpane {
 
 // The main window's logic: its creation, showing, activation and close handlers, the message
-// event that feeds the toggle controller, the actions a press runs, and the pages. The Win32
-// side creates the real window from Layout() and calls these handlers; the native tests call
-// them against fakes.
-class TForm1 : public ToggleActions {
+// event that hands the presses to the toggle controller, and the pages. The Win32 side creates
+// the real window from Layout() and calls these handlers; the native tests call them against
+// fakes. The names are the window designer's (TForm1, CheckBox10, Edit4): the settings file and
+// the pages' behaviour are told in them, so they stay.
+class TForm1 {
   public:
     explicit TForm1(Platform& platform);
 
@@ -50,21 +45,13 @@ class TForm1 : public ToggleActions {
     // The shell has (re)started and lost every icon.
     void TaskbarCreated();
 
-    void SetWindowsHidden(bool hide) override;
-    void ToggleMute() override;
-    void HideTrayButtons() override;
-    void ShowTrayButtons() override;
-    void OpenAfterHide() override;
-    void PutSavedVolumeBack() override;
-
-    void FindTrayWindows();
     [[nodiscard]] FrameworkOutcome LoadSettings();
 
     // The window as its designer laid it out, with the models of its controls.
     controls::WindowLayout Layout();
 
     Settings& settings() { return settings_; }
-    HidingState& hidingState() { return hiding_; }
+    const HidingState& hidingState() const { return session_.state(); }
     bool NextToggleHides() const { return toggle_.NextToggleHides(); }
     OptionsPage& optionsPage() { return options_; }
     HotkeyPage& hotkeyPage() { return hotkey_; }
@@ -79,7 +66,6 @@ class TForm1 : public ToggleActions {
 
     Platform& platform_;
     Settings settings_;
-    HidingState hiding_;
     controls::FocusScope focus_;
     SettingsStore store_;
     StartupShortcut startupShortcut_;
@@ -87,12 +73,7 @@ class TForm1 : public ToggleActions {
     HotkeyPage hotkey_;
     controls::TabSheet TabSheet3;  // the About page
     controls::PageControl PageControl1{focus_};
-    WindowHider windowHider_;
-    ClearedScreenWatch watch_;
-    TrayHider trayHider_;
-    VolumeMuter muter_;
-    HiddenRecordKeeper record_;
-    AutoOpener opener_;
+    HidingSession session_;
     HookBinding hookBinding_;
     ToggleController toggle_;
     TrayIconKeeper TrayIcon1;

@@ -63,7 +63,7 @@ void ClearedScreenWatch::Tick() {
     const bool justAutoOpened =
         autoOpenedAt_ && !IsLater(clock_.Now(), *autoOpenedAt_ + kAutoOpenGraceMs);
     std::erase_if(watched_, [this, justAutoOpened](Watched& watched) {
-        const WindowHandle window = watched.window.handle;
+        const WindowHandle window = watched.window.handle.Handle();
         if (!windows_.IsWindowVisible(window)) {
             watched.hideAsked = false;
             return false;
@@ -87,7 +87,7 @@ bool ClearedScreenWatch::MayAskAgain(const Watched& watched) {
     // stopped answering is not asked again: its queue would only fill up with requests.
     // Half a tick, since a timer's tick and the clock's are not exactly in step.
     return !IsLater(watched.askedAt + kTickMs / 2, clock_.Now()) &&
-           !windows_.IsHung(watched.window.handle);
+           !windows_.IsHung(watched.window.handle.Handle());
 }
 
 bool ClearedScreenWatch::UserGaveInput() {

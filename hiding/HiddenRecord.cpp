@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "hiding/HandleText.h"
-
 namespace hushpane {
 namespace {
 
@@ -36,11 +34,13 @@ bool ParseLine(std::string_view line, HiddenRecord& record) {
     const std::string_view kind = NextWord(line);
     if (kind == kWindow) {
         RecordedWindow window;
-        const std::string handle(NextWord(line));
-        window.handle = WindowHandleFromText(handle);
-        if (window.handle == kNoWindow || !ParseNumber(NextWord(line), window.processId)) {
+        // A window is written as its handle's 32 bits in unsigned decimal.
+        std::uint32_t handle = 0;
+        if (!ParseNumber(NextWord(line), handle) || handle == 0 ||
+            !ParseNumber(NextWord(line), window.processId)) {
             return false;
         }
+        window.handle = WindowId::FromValue(handle);
         // The class is the rest of the line: class names may hold spaces.
         if (line.empty()) return false;
         window.className = line;
@@ -75,7 +75,7 @@ std::string FormatHiddenRecord(const HiddenRecord& record) {
     text += std::string(kRun) + ' ' + std::to_string(record.runProcessId) + ' ' +
             std::to_string(record.runStartTime) + '\n';
     for (const RecordedWindow& window : record.windows) {
-        text += std::string(kWindow) + ' ' + WindowHandleToText(window.handle) + ' ' +
+        text += std::string(kWindow) + ' ' + std::to_string(window.handle.Value()) + ' ' +
                 std::to_string(window.processId) + ' ' + window.className + '\n';
     }
     for (const std::int32_t command : record.buttons) {

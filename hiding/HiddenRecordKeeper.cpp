@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "hiding/HandleText.h"
-
 namespace hushpane {
 
 void HiddenRecordKeeper::Save() {
@@ -21,17 +19,9 @@ HiddenRecord HiddenRecordKeeper::Current() {
     record.runProcessId = kernel_.CurrentProcessId();
     record.runStartTime = kernel_.ProcessStartTime(record.runProcessId).value_or(0);
     record.windows = state_.HiddenWindows;
-    if (state_.TrayChevronHidden) {
-        const WindowHandle chevron = state_.TrayChevronWnd;
-        record.windows.push_back(
-            {chevron, windows_.GetWindowProcessId(chevron), windows_.GetWindowClassName(chevron)});
-    }
-    record.shellProcessId = windows_.GetWindowProcessId(state_.TrayToolbarWnd);
-    for (const std::string& entry : state_.HiddenTrayButtons) {
-        if (const std::optional<std::int32_t> command = TrayCommandFromText(entry)) {
-            record.buttons.push_back(*command);
-        }
-    }
+    if (state_.TrayChevronHidden) record.windows.push_back(state_.TrayChevron);
+    record.shellProcessId = state_.TrayShellProcessId;
+    record.buttons = state_.HiddenTrayButtons;
     record.savedVolume = muter_.SavedVolume();
     return record;
 }

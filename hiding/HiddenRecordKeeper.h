@@ -7,7 +7,6 @@
 #include "hiding/WindowHider.h"
 #include "platform/HiddenRecordFile.h"
 #include "platform/Kernel.h"
-#include "platform/WindowManager.h"
 
 namespace hushpane {
 
@@ -15,9 +14,9 @@ namespace hushpane {
 // what an earlier run left hidden when it ended without its show press.
 class HiddenRecordKeeper {
   public:
-    HiddenRecordKeeper(HiddenRecordFile& file, WindowManager& windows, Kernel& kernel,
-                       const HidingState& state, const VolumeMuter& muter)
-        : file_(file), windows_(windows), kernel_(kernel), state_(state), muter_(muter) {}
+    HiddenRecordKeeper(HiddenRecordFile& file, Kernel& kernel, const HidingState& state,
+                       const VolumeMuter& muter)
+        : file_(file), kernel_(kernel), state_(state), muter_(muter) {}
 
     // Writes down what is hidden now or listed to go next, or removes the record once nothing
     // is. A record that cannot be written costs the press nothing and says nothing: the press
@@ -33,7 +32,6 @@ class HiddenRecordKeeper {
     HiddenRecord Current();
 
     HiddenRecordFile& file_;
-    WindowManager& windows_;
     Kernel& kernel_;
     const HidingState& state_;
     const VolumeMuter& muter_;

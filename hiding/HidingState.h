@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "hiding/WindowId.h"
 #include "platform/Types.h"
 
 namespace hushpane {
 
 // A window as the hiding engine remembers it: by handle, and by what tells a reused handle from
-// the window we hid.
+// the window we hid. Both are asked once, as the window is listed.
 struct RecordedWindow {
-    WindowHandle handle = kNoWindow;
+    WindowId handle;
     std::uint32_t processId = 0;
     std::string className;
 
@@ -22,15 +23,17 @@ struct RecordedWindow {
 struct HidingState {
     // The windows the last hide pass(es) hid, front to back as they stood in the stack.
     std::vector<RecordedWindow> HiddenWindows;
-    // The window that was in front when the hide came, if the hide took it; kNoWindow otherwise.
-    WindowHandle FrontWindow = kNoWindow;
-    // Command identifiers of the notification-area buttons we hid, as signed decimal texts.
-    std::vector<std::string> HiddenTrayButtons;
-    // Found once at start-up.
+    // The window that was in front when the hide came, if the hide took it; none otherwise.
+    WindowId FrontWindow;
+    // Command identifiers of the notification-area buttons we hid, in the order they went.
+    std::vector<std::int32_t> HiddenTrayButtons;
+    // Found once at start-up, and again when the shell has restarted.
     WindowHandle TaskbarWnd = kNoWindow;
     WindowHandle TrayToolbarWnd = kNoWindow;
+    // The shell process that owned the toolbar when the last hide pass reached it.
+    std::uint32_t TrayShellProcessId = 0;
     // Set by every hide pass of the notification area that reaches the shell.
-    WindowHandle TrayChevronWnd = kNoWindow;
+    RecordedWindow TrayChevron;
     // Whether a hide pass has hidden that chevron and no show pass has shown it since.
     bool TrayChevronHidden = false;
 };

@@ -1,10 +1,8 @@
 #include "hiding/TrayHider.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "hiding/HandleText.h"
 #include "hiding/SparedTrayTexts.h"
 
 namespace hushpane {
@@ -24,10 +22,13 @@ void TrayHider::HideTrayButtons() {
     if (state_.TrayToolbarWnd == kNoWindow) return;
     // Shown from this thread: the box must count as one of ours, so that the key that closes it
     // is not taken for a press.
-    if (windows_.GetWindowProcessId(state_.TrayToolbarWnd) == 0) {
+    const std::uint32_t shellProcessId = windows_.GetWindowProcessId(state_.TrayToolbarWnd);
+    if (shellProcessId == 0) {
         boxes_.ShowMessage(kTrayProcessIdUnknownText, caption_);
         return;
     }
+    // The buttons' identifiers are the shell's own: the record names the process they belong to.
+    state_.TrayShellProcessId = shellProcessId;
     Listing& listing = listings_.emplace_back();
     NotificationArea& area = area_;
     const NotificationAreaWindows tray = TrayWindows();
@@ -48,8 +49,14 @@ void TrayHider::HideListed() {
     listings_.pop_front();
     if (!listing.wanted) return;
     const std::vector<std::int32_t> toHide = ChooseButtonsToHide(listing.buttons);
-    state_.TrayChevronWnd = listing.chevron;
+    state_.TrayChevron = RecordedWindow{};
+    state_.TrayChevron.handle = listing.chevron;
     state_.TrayChevronHidden = listing.chevron != kNoWindow;
+    if (state_.TrayChevronHidden) {
+        // Asked once, as it goes: the record names it by these until it is back.
+        state_.TrayChevron.processId = windows_.GetWindowProcessId(listing.chevron);
+        state_.TrayChevron.className = windows_.GetWindowClassName(listing.chevron);
+    }
     if (toHide.empty() && !state_.TrayChevronHidden) return;
     recordChanged_();
     NotificationArea& area = area_;
@@ -77,7 +84,7 @@ std::vector<std::int32_t> TrayHider::ChooseButtonsToHide(const std::vector<TrayB
         if (button.hidden) continue;
         if (IsSparedTrayText(button.text)) continue;
         // Listed whatever the toolbar answers, so the show pass asks for it back either way.
-        state_.HiddenTrayButtons.push_back(std::to_string(button.command));
+        state_.HiddenTrayButtons.push_back(button.command);
         toHide.push_back(button.command);
     }
     return toHide;
@@ -86,15 +93,8 @@ std::vector<std::int32_t> TrayHider::ChooseButtonsToHide(const std::vector<TrayB
 void TrayHider::ShowTrayButtons() {
     // A listing not back yet hides nothing when it comes: its screen is already back.
     for (Listing& listing : listings_) listing.wanted = false;
-    std::vector<std::int32_t> toShow;
-    for (const std::string& entry : state_.HiddenTrayButtons) {
-        // Only our own texts are listed, so one that is no identifier cannot occur; passing it
-        // over keeps a stray entry from showing button 0.
-        if (const std::optional<std::int32_t> command = TrayCommandFromText(entry)) {
-            toShow.push_back(*command);
-        }
-    }
-    const WindowHandle chevron = state_.TrayChevronWnd;
+    const std::vector<std::int32_t> toShow = state_.HiddenTrayButtons;
+    const WindowHandle chevron = state_.TrayChevron.handle.Handle();
     if (toShow.empty() && chevron == kNoWindow) {
         recordChanged_();
         return;

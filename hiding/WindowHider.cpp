@@ -42,7 +42,7 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating) {
     // so going from the top down would move the activation through every window in turn
     // (under Wine that tripled the time a hide press took). The list keeps the system's order.
     for (std::size_t i = state_.HiddenWindows.size(); i > firstListed; --i) {
-        windows_.ShowWindow(state_.HiddenWindows[i - 1].handle, ShowCommand::Hide);
+        windows_.ShowWindow(state_.HiddenWindows[i - 1].handle.Handle(), ShowCommand::Hide);
     }
 }
 
@@ -66,9 +66,9 @@ void WindowHider::ListIfEligible(WindowHandle window, bool spareUntitled) {
 }
 
 bool WindowHider::IsSameWindow(const RecordedWindow& recorded) {
-    return windows_.IsWindow(recorded.handle) &&
-           windows_.GetWindowProcessId(recorded.handle) == recorded.processId &&
-           windows_.GetWindowClassName(recorded.handle) == recorded.className;
+    const WindowHandle window = recorded.handle.Handle();
+    return windows_.IsWindow(window) && windows_.GetWindowProcessId(window) == recorded.processId &&
+           windows_.GetWindowClassName(window) == recorded.className;
 }
 
 void WindowHider::ShowHiddenWindows() {
@@ -81,23 +81,25 @@ void WindowHider::ShowHiddenWindows() {
          ++recorded) {
         // A handle the system has since given to another window keeps that window as it is.
         if (!IsSameWindow(*recorded)) continue;
-        windows_.ShowWindow(recorded->handle, ShowCommand::Show);
-        shown.push_back(recorded->handle);
-        if (recorded->handle == state_.FrontWindow) front = recorded->handle;
+        const WindowHandle window = recorded->handle.Handle();
+        windows_.ShowWindow(window, ShowCommand::Show);
+        shown.push_back(window);
+        if (recorded->handle == state_.FrontWindow) front = window;
     }
     std::reverse(shown.begin(), shown.end());
     // The hide's own activations, the windows' programs meanwhile and the shows themselves may
     // have moved them.
     stack_.Start(shown, front);
     state_.HiddenWindows.clear();
-    state_.FrontWindow = kNoWindow;
+    state_.FrontWindow = {};
 }
 
 void WindowHider::ShowLeftoverWindows(const std::vector<RecordedWindow>& windows) {
     for (const RecordedWindow& recorded : windows) {
         if (!IsSameWindow(recorded)) continue;
-        if (windows_.IsWindowVisible(recorded.handle)) continue;
-        windows_.ShowWindow(recorded.handle, ShowCommand::Show);
+        const WindowHandle window = recorded.handle.Handle();
+        if (windows_.IsWindowVisible(window)) continue;
+        windows_.ShowWindow(window, ShowCommand::Show);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "hiding/HiddenRecord.h"
@@ -34,6 +35,31 @@ TEST(HiddenRecordTest, ReadsBackExactlyWhatWasWritten) {
     EXPECT_EQ(ParseHiddenRecord(crlf), record) << "a record saved again by a Windows editor";
 }
 
+TEST(HiddenRecordTest, WritesAWindowAsItsHandles32BitsAndReadsItBackLikeLongToHandle) {
+    struct Case {
+        WindowHandle handle;
+        const char* text;
+    };
+    const bool wide = sizeof(WindowHandle) == 8;
+    const Case cases[] = {
+        {0x10010, "65552"},
+        {0x7FFFFFFF, "2147483647"},
+        {wide ? static_cast<WindowHandle>(0xFFFFFFFF80000000ULL) : 0x80000000u, "2147483648"},
+        {wide ? static_cast<WindowHandle>(0xFFFFFFFFFFFFFFFEULL) : 0xFFFFFFFEu, "4294967294"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        HiddenRecord record;
+        record.runProcessId = 1;
+        record.windows = {{c.handle, 2, "X"}};
+        const std::string text = FormatHiddenRecord(record);
+        EXPECT_NE(text.find(std::string("\nwindow ") + c.text + " 2 X\n"), std::string::npos);
+        const std::optional<HiddenRecord> read = ParseHiddenRecord(text);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->windows.at(0).handle.Handle(), c.handle);
+    }
+}
+
 TEST(HiddenRecordTest, TrustsNothingButAWholeRecordInItsOwnForm) {
     const std::string whole = FormatHiddenRecord(FullRecord());
     const std::string head = "Hushpane hidden 1\nrun 1 2\n";
@@ -49,6 +75,9 @@ TEST(HiddenRecordTest, TrustsNothingButAWholeRecordInItsOwnForm) {
         {"window handle 0", head + "window 0 2 X\nend\n"},
         {"window handle not a number", head + "window 1x 2 X\nend\n"},
         {"handle beyond 32 bits", head + "window 4294967296 2 X\nend\n"},
+        {"negative handle", head + "window -5 2 X\nend\n"},
+        {"no handle", head + "window  2 X\nend\n"},
+        {"handle after two spaces", head + "window  12 2 X\nend\n"},
         {"negative process", head + "window 16 -2 X\nend\n"},
         {"buttons of two shells", head + "button 1 7\nbutton 2 8\nend\n"},
         {"button with more", head + "button 1 7 x\nend\n"},

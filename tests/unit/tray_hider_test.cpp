@@ -118,11 +118,11 @@ TEST(TrayHiderTest, SparesOnlyTooltipsBeginningWithVolumeOrLocalConnection) {
         {"no ANSI form, as the code page gives it", "?", false},
     };
     std::vector<TrayButton> buttons;
-    Texts expected;
+    Commands expected;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto command = static_cast<std::int32_t>(i + 1);
         buttons.push_back(Button(command, cases[i].text));
-        if (!cases[i].spared) expected.push_back(std::to_string(command));
+        if (!cases[i].spared) expected.push_back(command);
     }
     Desk desk;
     desk.AddShell(buttons);
@@ -151,7 +151,7 @@ TEST(TrayHiderTest, ShowsExactlyTheButtonsItHidInTheOrderItHidThem) {
     desk.hider.FindTrayWindows();
 
     desk.hider.HideTrayButtons();
-    EXPECT_EQ(desk.state.HiddenTrayButtons, (Texts{"30", "-5", "-2147483648", "2147483647"}));
+    EXPECT_EQ(desk.state.HiddenTrayButtons, (Commands{30, -5, INT32_MIN, INT32_MAX}));
     EXPECT_EQ(desk.area.HiddenCommands(), (Commands{30, -5, INT32_MIN, 12, INT32_MAX}));
 
     desk.log.calls.clear();
@@ -168,7 +168,7 @@ TEST(TrayHiderTest, HidesTheChevronAndHoldsThePassUntilTheTaskbarIsLaidOut) {
     desk.hider.FindTrayWindows();
 
     desk.hider.HideTrayButtons();
-    EXPECT_EQ(desk.state.TrayChevronWnd, kTray.chevron);
+    EXPECT_EQ(desk.state.TrayChevron.handle, kTray.chevron);
     EXPECT_TRUE(desk.state.TrayChevronHidden);
     EXPECT_FALSE(desk.windows.Visible(kTray.chevron));
     EXPECT_EQ(desk.log.calls.front(), "list buttons");
@@ -207,7 +207,7 @@ TEST(TrayHiderTest, AChevronGoneSinceTheLastPassIsForgotten) {
     desk.area.chevron = kNoWindow;
 
     desk.hider.HideTrayButtons();
-    EXPECT_EQ(desk.state.TrayChevronWnd, kNoWindow);
+    EXPECT_EQ(desk.state.TrayChevron.handle, kNoWindow);
     EXPECT_FALSE(desk.state.TrayChevronHidden);
     desk.log.calls.clear();
     desk.hider.ShowTrayButtons();
@@ -228,7 +228,7 @@ TEST(TrayHiderTest, ListsAButtonWhetherOrNotTheToolbarLetsItGo) {
     desk.hider.HideTrayButtons();
     EXPECT_EQ(desk.area.HiddenCommands(), (Commands{1, 7}));
     // A refused hide is still listed, so the show pass asks for that button back too.
-    EXPECT_EQ(desk.state.HiddenTrayButtons, (Texts{"1", "5", "7"}));
+    EXPECT_EQ(desk.state.HiddenTrayButtons, (Commands{1, 5, 7}));
     desk.log.calls.clear();
     desk.hider.ShowTrayButtons();
     EXPECT_EQ(desk.CommandsLogged("show button "), (Commands{1, 5, 7}));
@@ -255,13 +255,13 @@ TEST(TrayHiderTest, ATaskbarWithoutTheClassicNotificationAreaIsLeftAloneWithoutA
     desk.windows.Add({0x300, "", true, "", kNoWindow, kShellProcess});
     desk.area.windows = {0x300, kNoWindow};
     desk.hider.FindTrayWindows();
-    desk.state.HiddenTrayButtons = {"42"};
+    desk.state.HiddenTrayButtons = {42};
 
     desk.hider.HideTrayButtons();
     EXPECT_TRUE(desk.log.calls.empty());
     EXPECT_TRUE(desk.area.passes.empty());
     EXPECT_TRUE(desk.boxes.shown.empty());
-    EXPECT_EQ(desk.state.HiddenTrayButtons, (Texts{"42"}));
+    EXPECT_EQ(desk.state.HiddenTrayButtons, (Commands{42}));
 }
 
 TEST(TrayHiderTest, AToolbarWhoseProcessIsUnknownShowsTheMessageAndTouchesNothing) {
@@ -271,8 +271,8 @@ TEST(TrayHiderTest, AToolbarWhoseProcessIsUnknownShowsTheMessageAndTouchesNothin
     // What an earlier pass left behind.
     constexpr WindowHandle kEarlierChevron = 0x999;
     desk.windows.Add({kEarlierChevron, "", false, "Button"});
-    desk.state.TrayChevronWnd = kEarlierChevron;
-    desk.state.HiddenTrayButtons = {"42"};
+    desk.state.TrayChevron.handle = kEarlierChevron;
+    desk.state.HiddenTrayButtons = {42};
 
     desk.hider.HideTrayButtons();
     EXPECT_EQ(desk.log.calls, (Texts{kNoProcessBox}));
@@ -280,8 +280,8 @@ TEST(TrayHiderTest, AToolbarWhoseProcessIsUnknownShowsTheMessageAndTouchesNothin
     ASSERT_EQ(desk.boxes.shown.size(), 1u);
     EXPECT_EQ(desk.boxes.shown[0].caption, kCaption);
     EXPECT_FALSE(desk.boxes.shown[0].error);
-    EXPECT_EQ(desk.state.HiddenTrayButtons, (Texts{"42"}));
-    EXPECT_EQ(desk.state.TrayChevronWnd, kEarlierChevron);
+    EXPECT_EQ(desk.state.HiddenTrayButtons, (Commands{42}));
+    EXPECT_EQ(desk.state.TrayChevron.handle, kEarlierChevron);
 
     desk.hider.ShowTrayButtons();
     EXPECT_EQ(desk.CommandsLogged("show button "), (Commands{42}));
@@ -299,21 +299,21 @@ TEST(TrayHiderTest, ListsEveryButtonToHideBeforeTheFirstGoes) {
     ASSERT_NE(record, desk.log.calls.end());
     const auto firstHide = std::find(desk.log.calls.begin(), desk.log.calls.end(), "hide button 1");
     EXPECT_LT(record, firstHide);
-    EXPECT_EQ(desk.state.HiddenTrayButtons, (Texts{"1", "2"}));
+    EXPECT_EQ(desk.state.HiddenTrayButtons, (Commands{1, 2}));
 }
 
 struct CutShortCase {
     const char* name;
     // How many buttons the pass lists before the shell stops answering.
     std::size_t reachable;
-    Texts listed;
+    Commands listed;
 };
 
 TEST(TrayHiderTest, APassTheShellCutsShortHidesWhatItListedAndShowsItAgain) {
     const CutShortCase cases[] = {
         {"hung from the start", 0, {}},
-        {"hung while listing", 1, {"1"}},
-        {"hung before the hiding", 3, {"1", "2"}},
+        {"hung while listing", 1, {1}},
+        {"hung before the hiding", 3, {1, 2}},
     };
     for (const CutShortCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -379,7 +379,7 @@ TEST(TrayHiderTest, AShowWhileTheBusyShellIsHidingBringsBackExactlyWhatWentAndTh
     desk.hider.HideTrayButtons();
     ASSERT_TRUE(desk.worker.RunNext());  // the listing
     EXPECT_EQ(desk.log.calls.back(), "record") << "written before the first button goes";
-    EXPECT_EQ(desk.state.HiddenTrayButtons, (Texts{"1", "3"}));
+    EXPECT_EQ(desk.state.HiddenTrayButtons, (Commands{1, 3}));
     desk.hider.ShowTrayButtons();
     EXPECT_EQ(desk.worker.Waiting(), 2u) << "the show waits behind the hiding";
 
@@ -403,8 +403,8 @@ TEST(TrayHiderTest, FindsTheNotificationAreaAgainAfterTheShellRestarted) {
     desk.hider.HideTrayButtons();
     EXPECT_EQ(desk.state.TaskbarWnd, kRestartedTray.taskbar);
     EXPECT_EQ(desk.state.TrayToolbarWnd, kRestartedTray.toolbar);
-    EXPECT_EQ(desk.state.TrayChevronWnd, kRestartedTray.chevron);
-    EXPECT_EQ(desk.state.HiddenTrayButtons, (Texts{"2"}));
+    EXPECT_EQ(desk.state.TrayChevron.handle, kRestartedTray.chevron);
+    EXPECT_EQ(desk.state.HiddenTrayButtons, (Commands{2}));
     ASSERT_EQ(desk.area.passes.size(), 2u);
     EXPECT_EQ(desk.area.passes[0].toolbar, kRestartedTray.toolbar);
     EXPECT_EQ(desk.area.passes[1].toolbar, kRestartedTray.toolbar);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "hiding/HandleText.h"
 #include "hiding/WindowHider.h"
 #include "tests/fakes/FakePlatform.h"
 
@@ -24,7 +23,7 @@ class WindowHiderTest : public ::testing::Test {
     std::vector<std::string> Hidden() const {
         std::vector<std::string> handles;
         for (const RecordedWindow& window : state.HiddenWindows) {
-            handles.push_back(WindowHandleToText(window.handle));
+            handles.push_back(std::to_string(window.handle.Value()));
         }
         return handles;
     }
@@ -277,32 +276,6 @@ TEST_F(WindowHiderTest, ShowsALeftoverWindowOnlyIfItIsStillTheSameWindowAndHidde
     fakes.log.calls.clear();
     hider.ShowLeftoverWindows({{0x22, 40, "Notepad"}});
     EXPECT_TRUE(fakes.log.calls.empty()) << "a window shown by now is left as it is";
-}
-
-TEST(HandleTextTest, RoundTripsHandlesAtAndAbove2To31LikeLongToHandle) {
-    struct Case {
-        WindowHandle handle;
-        const char* text;
-    };
-    const bool wide = sizeof(WindowHandle) == 8;
-    const Case cases[] = {
-        {0x10010, "65552"},
-        {0x7FFFFFFF, "2147483647"},
-        {wide ? static_cast<WindowHandle>(0xFFFFFFFF80000000ULL) : 0x80000000u, "2147483648"},
-        {wide ? static_cast<WindowHandle>(0xFFFFFFFFFFFFFFFEULL) : 0xFFFFFFFEu, "4294967294"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(WindowHandleToText(c.handle), c.text);
-        EXPECT_EQ(WindowHandleFromText(c.text), c.handle);
-    }
-}
-
-TEST(HandleTextTest, ReadsTextsThatAreNoHandleAsNoWindow) {
-    for (const char* text : {"", "-5", "4294967296", "12a", " 12"}) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(WindowHandleFromText(text), kNoWindow);
-    }
 }
 
 TEST_F(WindowHiderTest, HidesAndShowsAHandleAbove2To31) {

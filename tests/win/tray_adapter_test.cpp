@@ -266,7 +266,7 @@ TEST(Win32NotificationAreaTest, HidesAndShowsTheButtonsOfARealToolbarThroughTheH
     RealTrayPass pass(shell, area);
 
     pass.hider.HideTrayButtons();
-    EXPECT_EQ(pass.state.HiddenTrayButtons, (std::vector<std::string>{"3", "-5"}));
+    EXPECT_EQ(pass.state.HiddenTrayButtons, (std::vector<std::int32_t>{3, -5}));
     EXPECT_FALSE(shell.IsHidden(1));
     EXPECT_FALSE(shell.IsHidden(2));
     EXPECT_TRUE(shell.IsHidden(3));
@@ -430,7 +430,7 @@ TEST(Win32NotificationAreaTest, EmptiesTheToolbarWithTheFullQueryRightWhereTheLi
     EXPECT_EQ(olderSystemRequests,
               (std::vector<DWORD>{kMemoryRights | PROCESS_QUERY_LIMITED_INFORMATION,
                                   kMemoryRights | PROCESS_QUERY_INFORMATION}));
-    EXPECT_EQ(pass.state.HiddenTrayButtons, (std::vector<std::string>{"1", "-2"}));
+    EXPECT_EQ(pass.state.HiddenTrayButtons, (std::vector<std::int32_t>{1, -2}));
     EXPECT_TRUE(shell.IsHidden(1));
     EXPECT_TRUE(shell.IsHidden(-2));
 
