@@ -22,6 +22,7 @@ namespace hushpane {
 //
 // Out-of-context show events do not come for other programs' windows everywhere (not under
 // Wine), so the watch looks at the recorded windows on a tick while the screen is cleared.
+// https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-setwineventhook
 class ClearedScreenWatch {
   public:
     ClearedScreenWatch(WindowManager& windows, WindowHider& hider, Clock& clock, KeyState& keys,

@@ -7,7 +7,9 @@
 namespace hushpane {
 
 // One asynchronous move in the stack: window goes directly below above, or to the top of its
-// group when above is kNoWindow.
+// group when above is kNoWindow. Asynchronous, so a program that does not answer holds up no
+// press: the move waits in that window's own thread's queue (SWP_ASYNCWINDOWPOS).
+// https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-setwindowpos
 struct StackMove {
     WindowHandle window = kNoWindow;
     WindowHandle above = kNoWindow;

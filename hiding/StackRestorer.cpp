@@ -102,7 +102,7 @@ bool StackRestorer::ActivateFront(bool frontSettled) {
     // no window holds the foreground; a low-level hook gives us none of the others. Asked
     // anyway, it refuses and flashes the window's taskbar button instead, so where the rules
     // refuse, the window stays on top of the others, inactive.
-    // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-setforegroundwindow
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-setforegroundwindow
     const WindowHandle foreground = windows_.GetForegroundWindow();
     if (foreground == kNoWindow ||
         windows_.GetWindowProcessId(foreground) == kernel_.CurrentProcessId()) {

@@ -6,7 +6,9 @@
 namespace hushpane {
 namespace {
 
-// GetWindowTextA is given 255 as its limit, so at most 254 title bytes are judged.
+// GetWindowTextA is given 255 as its limit, the terminating null included, so at most 254 title
+// bytes are judged.
+// https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-getwindowtexta
 constexpr int kTitleBufferSize = 255;
 // The title of the shell's desktop window, which must never disappear.
 constexpr const char* kDesktopWindowTitle = "Program Manager";
@@ -41,6 +43,7 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating) {
     // Bottom of the stack first: hiding the active window makes the system activate the next,
     // so going from the top down would move the activation through every window in turn
     // (under Wine that tripled the time a hide press took). The list keeps the system's order.
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-showwindow
     for (std::size_t i = state_.HiddenWindows.size(); i > firstListed; --i) {
         windows_.ShowWindow(state_.HiddenWindows[i - 1].handle.Handle(), ShowCommand::Hide);
     }
