@@ -21,8 +21,8 @@ namespace hushpane {
 // The main window's logic: its creation, showing, activation and close handlers, the message
 // event that hands the presses to the toggle controller, and the pages. The Win32 side creates
 // the real window from Layout() and calls these handlers; the native tests call them against
-// fakes. The names are the window designer's (TForm1, CheckBox10, Edit4): the settings file and
-// the pages' behaviour are told in them, so they stay.
+// fakes. The names are the window designer's (TForm1, CheckBox10, Edit4): the window's
+// behaviour is laid down and tested control by control under them.
 class TForm1 {
   public:
     explicit TForm1(Platform& platform);
