@@ -76,8 +76,9 @@ void TForm1::FormActivate() {
 bool TForm1::FormClose() {
     // Once we are gone nothing could bring back what the cleared screen took away.
     toggle_.ShowBeforeClose();
-    // The notification area's part of that show, and its record, run off this thread.
-    platform_.worker.Finish();
+    // The notification area's part of that show runs off this thread, and the record goes
+    // after it.
+    session_.Finish();
     hookBinding_.Unbind();
     if (!ShowingError(SavePageShowing())) return true;
     // The save failed and the close goes no further; without the library the program would

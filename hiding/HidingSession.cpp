@@ -7,7 +7,8 @@ namespace hushpane {
 HidingSession::HidingSession(Platform& platform, const Settings& settings, std::string caption,
                              std::function<WindowHandle()> ownerWindow,
                              std::function<bool()> pressByMouse)
-    : settings_(settings),
+    : worker_(platform.worker),
+      settings_(settings),
       ownerWindow_(std::move(ownerWindow)),
       pressByMouse_(std::move(pressByMouse)),
       windowHider_(platform.windows, platform.kernel, platform.clock, platform.stackTicker, state_,
@@ -52,6 +53,10 @@ void HidingSession::OpenAfterHide() {
 
 void HidingSession::PutSavedVolumeBack() {
     muter_.PutSavedVolumeBack();
+}
+
+void HidingSession::Finish() {
+    worker_.Finish();
 }
 
 }  // namespace hushpane

@@ -42,6 +42,10 @@ class HidingSession : public ToggleActions {
     void OpenAfterHide() override;
     void PutSavedVolumeBack() override;
 
+    // Before the program ends: waits for the notification area's passes still under way and
+    // what follows them, the record's removal included once the last show pass has ended.
+    void Finish();
+
     const HidingState& state() const { return state_; }
 
   private:
@@ -49,6 +53,7 @@ class HidingSession : public ToggleActions {
     // button or volume goes, and once a show pass has brought everything back.
     void RecordChanged() { record_.Save(); }
 
+    BackgroundWorker& worker_;
     const Settings& settings_;
     std::function<WindowHandle()> ownerWindow_;
     std::function<bool()> pressByMouse_;

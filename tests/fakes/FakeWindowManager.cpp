@@ -54,6 +54,7 @@ void FakeWindowManager::ShowWindow(WindowHandle window, ShowCommand command) {
 }
 
 std::string FakeWindowManager::GetWindowClassName(WindowHandle window) {
+    ++classAsked[window];
     const FakeWindow* w = Find(window);
     return w ? w->className : std::string();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ class FakeWindowManager : public WindowManager {
     };
     std::vector<Sent> sent;
     WindowHandle foreground = kNoWindow;
+    // How often each window's class was asked for.
+    std::map<WindowHandle, int> classAsked;
     // The top-level windows front to back, as EnumerateTopLevelWindows gives them.
     std::vector<WindowHandle> Stack();
 

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hiding/HiddenRecord.h"
+#include "hiding/HidingSession.h"
+#include "hiding/ToggleController.h"
+#include "tests/fakes/FakePlatform.h"
+
+namespace hushpane {
+namespace {
+
+constexpr WindowHandle kEditor = 0x111;
+constexpr WindowHandle kViewer = 0x112;
+constexpr WindowHandle kTaskbar = 0x100;
+constexpr WindowHandle kToolbar = 0x103;
+constexpr WindowHandle kChevron = 0x104;
+constexpr std::uint32_t kShellProcess = 900;
+constexpr QueuedMessage kEsc{0x999, HookNotifyMessage, 0, 27};
+
+// A desktop with two windows, a classic notification area and a volume, and the session taking
+// presses of Esc from the controller, as the main window hands them on.
+class HidingSessionTest : public ::testing::Test {
+  protected:
+    fake::FakePlatform fakes;
+    Settings settings;
+    HidingSession session{fakes.platform, settings, "Hushpane", [] { return WindowHandle{0x5000}; },
+                          [] { return false; }};
+    ToggleController controller{settings, session, fakes.boxes};
+
+    HidingSessionTest() {
+        settings.MuteWhileHidden = 1;
+        fakes.windows.Add({kEditor, "Editor", true, "Notepad", kNoWindow, 42});
+        fakes.windows.Add({kViewer, "Viewer", true, "Viewer", kNoWindow, 43});
+        for (const WindowHandle window : {kTaskbar, kToolbar, kChevron}) {
+            fakes.windows.Add({window, "", true, "Shell", kNoWindow, kShellProcess});
+        }
+        fakes.trayArea.windows = {kTaskbar, kToolbar};
+        fakes.trayArea.chevron = kChevron;
+        fakes.trayArea.buttons = {{7, "QQ", false}};
+        fakes.mixer.volume = 30000;
+        session.Begin();
+    }
+
+    long Logged(const std::string& call) const {
+        return std::count(fakes.log.calls.begin(), fakes.log.calls.end(), call);
+    }
+};
+
+TEST_F(HidingSessionTest, EachStepWritesTheRecordOnceAndAsksEachWindowWhoItIsOnce) {
+    controller.HandleQueuedMessage(kEsc);
+
+    EXPECT_EQ(Logged("record saved"), 3) << "the windows, the volume, the buttons";
+    for (const WindowHandle window : {kEditor, kViewer, kChevron}) {
+        EXPECT_EQ(fakes.windows.classAsked[window], 1) << window;
+    }
+    const std::optional<HiddenRecord> record =
+        ParseHiddenRecord(fakes.hiddenRecord.contents.value_or(""));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->windows, (std::vector<RecordedWindow>{{kEditor, 42, "Notepad"},
+                                                            {kViewer, 43, "Viewer"},
+                                                            {kChevron, kShellProcess, "Shell"}}));
+    EXPECT_EQ(record->buttons, (std::vector<std::int32_t>{7}));
+    EXPECT_EQ(record->shellProcessId, kShellProcess);
+    EXPECT_EQ(record->savedVolume, 30000u);
+
+    fakes.log.calls.clear();
+    controller.HandleQueuedMessage(kEsc);
+    EXPECT_EQ(Logged("record saved"), 0);
+    EXPECT_EQ(fakes.log.calls.back(), "record removed") << "once the show pass has ended";
+    EXPECT_EQ(Logged("record removed"), 1);
+}
+
+}  // namespace
+}  // namespace hushpane
