@@ -5,6 +5,7 @@
 #include "hooklib/InputClassifier.h"
 #include "hooklib/InputCodes.h"
 #include "hooklib/NotifyTarget.h"
+#include "platform/VirtualKeys.h"
 
 namespace hushpane::hooklib {
 

@@ -1,6 +1,7 @@
 #include "settings/HotkeyPage.h"
 
 #include "platform/HookProtocol.h"
+#include "platform/VirtualKeys.h"
 #include "settings/PageTexts.h"
 
 namespace hushpane {
@@ -33,8 +34,8 @@ std::string Combination(const char* prefix, std::uint32_t key) {
 }  // namespace
 
 bool IsAcceptedHotkeyKey(std::uint16_t key) {
-    return (key >= 0x30 && key <= 0x39) || (key >= 0x41 && key <= 0x5A) ||
-           (key >= 0x61 && key <= 0x7A);
+    return (key >= kVk0 && key <= kVk9) || (key >= kVkA && key <= kVkZ) ||
+           (key >= kVkNumpad1 && key <= kVkF11);
 }
 
 std::string ShownFormOfKey(std::uint32_t key) {
@@ -72,7 +73,7 @@ void HotkeyPage::TabSheet5Show() {
 }
 
 bool HotkeyPage::EscInForce() const {
-    return settings_.HotkeyModifier == hooklib::kModifierNone && settings_.HotkeyKey == kEscKey;
+    return settings_.HotkeyModifier == hooklib::kModifierNone && settings_.HotkeyKey == kVkEscape;
 }
 
 std::string HotkeyPage::TriggerInForceText() const {
@@ -87,7 +88,7 @@ FrameworkOutcome HotkeyPage::TabSheet5Hide() {
 void HotkeyPage::RadioButton8Click() {
     Edit4.SetEnabled(false);
     settings_.HotkeyModifier = hooklib::kModifierNone;
-    settings_.HotkeyKey = kEscKey;
+    settings_.HotkeyKey = kVkEscape;
 }
 
 void HotkeyPage::RadioButton9Click() {

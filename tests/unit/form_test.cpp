@@ -7,6 +7,7 @@
 
 #include "app/Form1.h"
 #include "hiding/HiddenRecord.h"
+#include "platform/VirtualKeys.h"
 #include "tests/fakes/FakePlatform.h"
 
 namespace hushpane {
@@ -20,7 +21,7 @@ const std::string kIniFile = kFolder + "config.ini";
 // A Uenroll.dat with the default triggers and the volume muted while hidden.
 std::string MutingSettingsFile() {
     std::string binary(351, '\0');
-    binary[215] = 27;
+    binary[215] = kVkEscape;
     binary[230] = static_cast<char>(208);
     binary[300] = 1;
     return binary;
@@ -106,7 +107,7 @@ TEST_F(FormTest, ASettingsFileThatCannotBeOpenedAtStartIsReportedAndStartUpGoesO
     EXPECT_FALSE(form.FormCreate().has_value());
     EXPECT_EQ(Errors(), (std::vector<std::string>{"Cannot open file " + kBinaryFile + "."}));
     EXPECT_FALSE(Logged("ReadIniString Dovavov file")) << "config.ini is left unread";
-    EXPECT_EQ(form.settings().HotkeyKey, kEscKey);
+    EXPECT_EQ(form.settings().HotkeyKey, kVkEscape);
 }
 
 TEST_F(FormTest, APageChangeWhoseSaveFailsIsReportedAndGoesOn) {
@@ -120,7 +121,7 @@ TEST_F(FormTest, APageChangeWhoseSaveFailsIsReportedAndGoesOn) {
 
 TEST_F(FormTest, ClickingAnotherTabChecksTheAddressBeforeTheOptionsPageIsSaved) {
     std::string binary(351, '\0');
-    binary[215] = 27;  // Esc: the hotkey page keeps the focus where the click put it
+    binary[215] = kVkEscape;  // Esc: the hotkey page keeps the focus where the click put it
     fakes.files.AddFile(kBinaryFile, binary);
     fakes.files.AddFile(kIniFile, "");
     Start();
@@ -189,7 +190,7 @@ TEST_F(FormTest, APressRunsTheLoadedOptionsAgainstTheSystem) {
     Start();
 
     bool handled = false;
-    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, kVkEscape}, handled);
     EXPECT_FALSE(handled);
     EXPECT_FALSE(fakes.windows.Visible(0x111));
     EXPECT_EQ(fakes.mixer.volume, 0u);
@@ -207,10 +208,10 @@ TEST_F(FormTest, KeysTypedIntoTheHotkeyBoxAreACaptureNotAPress) {
     fakes.windows.Add({0x111, "Editor"});
     Start();
     form.settings().HotkeyModifier = hooklib::kModifierCtrl;
-    form.settings().HotkeyKey = 0x41;
+    form.settings().HotkeyKey = kVkA;
     form.pages().UserClickTab(1);
     ASSERT_TRUE(form.hotkeyPage().Edit4.Focused());
-    const QueuedMessage ctrlA{0x999, HookNotifyMessage, hooklib::kModifierCtrl, 0x41};
+    const QueuedMessage ctrlA{0x999, HookNotifyMessage, hooklib::kModifierCtrl, kVkA};
     bool handled = false;
 
     fakes.windows.foreground = kMainWindow;
@@ -244,7 +245,7 @@ TEST_F(FormTest, TheRecordNamesWhatTheClearedScreenHidesAndGoesWithTheShowPress)
     Start();
 
     bool handled = false;
-    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, kVkEscape}, handled);
     const HiddenRecord record = RecordOf(fakes);
     EXPECT_EQ(record.runProcessId, fakes.kernel.processId);
     EXPECT_EQ(record.runStartTime, 7000u);
@@ -262,7 +263,7 @@ TEST_F(FormTest, TheRecordNamesWhatTheClearedScreenHidesAndGoesWithTheShowPress)
     const auto hide = std::find(fakes.log.calls.begin(), fakes.log.calls.end(), "hide 273");
     EXPECT_LT(firstSave, hide);
 
-    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, kVkEscape}, handled);
     EXPECT_FALSE(fakes.hiddenRecord.contents.has_value());
 }
 
@@ -277,12 +278,12 @@ TEST_F(FormTest, TheRecordKeepsTheButtonsUntilTheBusyShellHasShownThem) {
     fakes.worker.holdWork = true;
 
     bool handled = false;
-    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, kVkEscape}, handled);
     EXPECT_FALSE(fakes.windows.Visible(0x111)) << "the windows go at once";
     fakes.worker.RunAll();
     EXPECT_EQ(RecordOf(fakes).buttons, (std::vector<std::int32_t>{7}));
 
-    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, kVkEscape}, handled);
     EXPECT_TRUE(fakes.windows.Visible(0x111));
     EXPECT_EQ(RecordOf(fakes).buttons, (std::vector<std::int32_t>{7}))
         << "a run ending now must still find the buttons";
@@ -296,7 +297,7 @@ TEST_F(FormTest, APressWhoseRecordCannotBeWrittenGoesOnWithoutAWord) {
     fakes.windows.Add({0x111, "Editor"});
     Start();
     bool handled = false;
-    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, kVkEscape}, handled);
     EXPECT_FALSE(fakes.windows.Visible(0x111));
     EXPECT_TRUE(fakes.boxes.shown.empty());
 }
@@ -307,7 +308,7 @@ TEST_F(FormTest, ClosingWhileClearedBringsEverythingBackFirst) {
     fakes.mixer.volume = 30000;
     Start();
     bool handled = false;
-    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, kVkEscape}, handled);
     form.optionsPage().CheckBox11.SetChecked(false);  // mute switched off while cleared
 
     EXPECT_TRUE(form.FormClose());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hiding/ToggleController.h"
+#include "platform/VirtualKeys.h"
 #include "tests/fakes/FakeSystem.h"
 
 namespace hushpane {
@@ -64,19 +65,19 @@ struct AcceptanceCase {
 
 TEST(ToggleControllerTest, AcceptsExactlyTheHotkeyPairOrTheMouseCode) {
     const AcceptanceCase cases[] = {
-        {"Esc with no modifier", kModifierNone, kEscKey, 208, Notify(0, 27), true},
-        {"Ctrl with Esc", kModifierNone, kEscKey, 208, Notify(2, 27), false},
-        {"mouse code, any lParam", kModifierNone, kEscKey, 208, Notify(208, 99999), true},
-        {"mouse code, lParam 0", kModifierNone, kEscKey, 208, Notify(208, 0), true},
-        {"modifier matches, other key", kModifierCtrl, 0x41, 208, Notify(2, 0x42), false},
-        {"Ctrl+A hotkey", kModifierCtrl, 0x41, 208, Notify(2, 0x41), true},
-        {"old Esc after a new hotkey", kModifierCtrl, 0x41, 208, Notify(0, 27), false},
-        {"other message number", kModifierNone, kEscKey, 208, Notify(0, 27, 2009), false},
-        {"WM_KEYDOWN with Esc", kModifierNone, kEscKey, 208, Notify(0, 27, 0x100), false},
+        {"Esc with no modifier", kModifierNone, kVkEscape, 208, Notify(0, kVkEscape), true},
+        {"Ctrl with Esc", kModifierNone, kVkEscape, 208, Notify(2, kVkEscape), false},
+        {"mouse code, any lParam", kModifierNone, kVkEscape, 208, Notify(208, 99999), true},
+        {"mouse code, lParam 0", kModifierNone, kVkEscape, 208, Notify(208, 0), true},
+        {"modifier matches, other key", kModifierCtrl, kVkA, 208, Notify(2, 0x42), false},
+        {"Ctrl+A hotkey", kModifierCtrl, kVkA, 208, Notify(2, kVkA), true},
+        {"old Esc after a new hotkey", kModifierCtrl, kVkA, 208, Notify(0, kVkEscape), false},
+        {"other message number", kModifierNone, kVkEscape, 208, Notify(0, kVkEscape, 2009), false},
+        {"WM_KEYDOWN with Esc", kModifierNone, kVkEscape, 208, Notify(0, kVkEscape, 0x100), false},
         {"negative key kept exact", kModifierNone, -1, 208, Notify(0, -1), true},
-        {"high bits beyond 32 ignored", kModifierNone, kEscKey, 208,
+        {"high bits beyond 32 ignored", kModifierNone, kVkEscape, 208,
          Notify(0x100000000ULL, 0x10000001BLL), true},
-        {"mouse code moved", kModifierNone, kEscKey, 7, Notify(208, 0), false},
+        {"mouse code moved", kModifierNone, kVkEscape, 7, Notify(208, 0), false},
         {"modifier equal to the mouse code", 208, 65, 208, Notify(208, 1), true},
     };
     for (const AcceptanceCase& c : cases) {
@@ -128,7 +129,7 @@ TEST(ToggleControllerTest, RunsTheActionsOfHideAndShowPressesInOrder) {
         t.settings.MuteWhileHidden = c.mute;
         t.settings.AutoOpen = c.autoOpen;
 
-        t.controller.HandleQueuedMessage(Notify(0, 27));
+        t.controller.HandleQueuedMessage(Notify(0, kVkEscape));
         EXPECT_EQ(t.actions.calls, c.hide);
         EXPECT_FALSE(t.controller.NextToggleHides());
 
@@ -142,17 +143,17 @@ TEST(ToggleControllerTest, RunsTheActionsOfHideAndShowPressesInOrder) {
 TEST(ToggleControllerTest, ReadsTheSettingsAfreshAtEveryPress) {
     Toggle t;
 
-    t.controller.HandleQueuedMessage(Notify(0, 27));  // hide, mute off
+    t.controller.HandleQueuedMessage(Notify(0, kVkEscape));  // hide, mute off
     t.settings.MuteWhileHidden = 1;
     t.settings.HotkeyModifier = kModifierCtrlAlt;
-    t.settings.HotkeyKey = 0x5A;
+    t.settings.HotkeyKey = kVkZ;
     t.actions.calls.clear();
-    t.controller.HandleQueuedMessage(Notify(0, 27));  // Esc no longer counts
+    t.controller.HandleQueuedMessage(Notify(0, kVkEscape));  // Esc no longer counts
     EXPECT_TRUE(t.actions.calls.empty());
-    t.controller.HandleQueuedMessage(Notify(3, 0x5A));
+    t.controller.HandleQueuedMessage(Notify(3, kVkZ));
     EXPECT_EQ(t.actions.calls, (std::vector<std::string>{"SetWindowsHidden(false)", "ToggleMute",
                                                          "ShowTrayButtons"}));
-    t.controller.HandleQueuedMessage(Notify(3, 0x5A));
+    t.controller.HandleQueuedMessage(Notify(3, kVkZ));
     EXPECT_FALSE(t.controller.NextToggleHides());  // the third press hides again
 }
 
@@ -160,10 +161,10 @@ TEST(ToggleControllerTest, HoldsANotificationThatArrivesWhileAPressShowsAMessage
     Toggle t;
     // The box's loop hands us the next press while the first is still running.
     t.actions.duringHideTrayButtons = [&] {
-        t.controller.HandleQueuedMessage(Notify(0, 27));
+        t.controller.HandleQueuedMessage(Notify(0, kVkEscape));
         EXPECT_TRUE(t.controller.NextToggleHides());  // the first press has not flipped yet
     };
-    t.controller.HandleQueuedMessage(Notify(0, 27));
+    t.controller.HandleQueuedMessage(Notify(0, kVkEscape));
     EXPECT_EQ(t.actions.calls,
               (std::vector<std::string>{"SetWindowsHidden(true)", "HideTrayButtons",
                                         "SetWindowsHidden(false)", "ShowTrayButtons"}));
@@ -172,8 +173,10 @@ TEST(ToggleControllerTest, HoldsANotificationThatArrivesWhileAPressShowsAMessage
 
 TEST(ToggleControllerTest, DropsAHeldMessageThatIsNoPress) {
     Toggle t;
-    t.actions.duringHideTrayButtons = [&] { t.controller.HandleQueuedMessage(Notify(2, 27)); };
-    t.controller.HandleQueuedMessage(Notify(0, 27));
+    t.actions.duringHideTrayButtons = [&] {
+        t.controller.HandleQueuedMessage(Notify(2, kVkEscape));
+    };
+    t.controller.HandleQueuedMessage(Notify(0, kVkEscape));
     EXPECT_EQ(t.actions.calls.size(), 2u);
     EXPECT_FALSE(t.controller.NextToggleHides());
 }
@@ -188,12 +191,12 @@ struct BoxKeyCase {
 
 TEST(ToggleControllerTest, AKeyThatAnswersOneOfOurBoxesInFrontIsNoPress) {
     const BoxKeyCase cases[] = {
-        {"Esc closing the box", kModifierNone, kEscKey, true, false},
-        {"Enter closing the box", kModifierNone, 0x0D, true, false},
-        {"Space closing the box", kModifierNone, 0x20, true, false},
-        {"Alt+F4 closing the box", kModifierAlt, 0x73, true, false},
-        {"Esc with the box behind another program", kModifierNone, kEscKey, false, true},
-        {"a combination the box ignores", kModifierCtrlAlt, 0x5A, true, true},
+        {"Esc closing the box", kModifierNone, kVkEscape, true, false},
+        {"Enter closing the box", kModifierNone, kVkReturn, true, false},
+        {"Space closing the box", kModifierNone, kVkSpace, true, false},
+        {"Alt+F4 closing the box", kModifierAlt, kVkF4, true, false},
+        {"Esc with the box behind another program", kModifierNone, kVkEscape, false, true},
+        {"a combination the box ignores", kModifierCtrlAlt, kVkZ, true, true},
         {"the middle button", 208, 0, true, true},
     };
     for (const BoxKeyCase& c : cases) {
@@ -211,10 +214,10 @@ TEST(ToggleControllerTest, TheEscThatClosesABoxOfTheHidingPressLeavesTheScreenCl
     Toggle t;
     t.actions.duringHideTrayButtons = [&] {
         t.boxes.inFront = true;
-        t.controller.HandleQueuedMessage(Notify(0, 27));
+        t.controller.HandleQueuedMessage(Notify(0, kVkEscape));
         t.boxes.inFront = false;
     };
-    t.controller.HandleQueuedMessage(Notify(0, 27));
+    t.controller.HandleQueuedMessage(Notify(0, kVkEscape));
     EXPECT_EQ(t.actions.calls,
               (std::vector<std::string>{"SetWindowsHidden(true)", "HideTrayButtons"}));
     EXPECT_FALSE(t.controller.NextToggleHides());
@@ -225,7 +228,7 @@ TEST(ToggleControllerTest, ClosingWhileClearedShowsEverythingAndPutsTheVolumeBac
     t.controller.ShowBeforeClose();
     EXPECT_TRUE(t.actions.calls.empty()) << "nothing is hidden yet";
 
-    t.controller.HandleQueuedMessage(Notify(0, 27));
+    t.controller.HandleQueuedMessage(Notify(0, kVkEscape));
     t.actions.calls.clear();
     t.controller.ShowBeforeClose();
     EXPECT_EQ(t.actions.calls, (std::vector<std::string>{"SetWindowsHidden(false)",
