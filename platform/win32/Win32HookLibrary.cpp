@@ -10,13 +10,13 @@ namespace hushpane::win32 {
 bool Win32HookLibrary::Load(const char* fileName) {
     // By its full path, so the search order, which includes the current folder, never applies.
     const std::wstring path = OwnExecutableFolder() + Widen(fileName);
-    module_ = LoadLibraryW(path.c_str());
-    return module_ != nullptr;
+    module_.reset(LoadLibraryW(path.c_str()));
+    return static_cast<bool>(module_);
 }
 
 bool Win32HookLibrary::ResolveExport(const char* exportName) {
     setHook_ = reinterpret_cast<hooklib::SetHookFunction>(
-        reinterpret_cast<void*>(GetProcAddress(module_, exportName)));
+        reinterpret_cast<void*>(GetProcAddress(module_.get(), exportName)));
     return setHook_ != nullptr;
 }
 
@@ -25,8 +25,7 @@ bool Win32HookLibrary::SetHook(WindowHandle window, std::int32_t enable) {
 }
 
 void Win32HookLibrary::Free() {
-    if (module_) FreeLibrary(module_);
-    module_ = nullptr;
+    module_.reset();
     setHook_ = nullptr;
 }
 
