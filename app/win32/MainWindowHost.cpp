@@ -3,6 +3,7 @@
 #include "app/Texts.h"
 #include "app/win32/Resources.h"
 #include "hiding/ToggleController.h"
+#include "platform/win32/HwndConversion.h"
 #include "platform/win32/Utf.h"
 #include "platform/win32/Win32MessageBoxes.h"
 #include "platform/win32/controls/Dpi.h"
@@ -20,8 +21,7 @@ constexpr UINT kMenuExit = 0xE002;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 QueuedMessage ToQueuedMessage(const MSG& msg) {
-    return QueuedMessage{reinterpret_cast<WindowHandle>(msg.hwnd), msg.message, msg.wParam,
-                         msg.lParam};
+    return QueuedMessage{FromHwnd(msg.hwnd), msg.message, msg.wParam, msg.lParam};
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ WindowHandle MainWindowHost::CreateMainWindow(TForm1& form) {
     trayIcon_.Attach(Window(), kTrayCallbackMessage, icon_.get(), texts::kTrayHint);
     form.ShowTrayIcon();
     controls_ = std::make_unique<WindowRealisation>(Window(), instance_, layout);
-    return reinterpret_cast<WindowHandle>(Window());
+    return FromHwnd(Window());
 }
 
 void MainWindowHost::ShowMainWindow() {

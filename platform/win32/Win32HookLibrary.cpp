@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/win32/HwndConversion.h"
 #include "platform/win32/OwnExecutable.h"
 #include "platform/win32/Utf.h"
 
@@ -21,7 +22,7 @@ bool Win32HookLibrary::ResolveExport(const char* exportName) {
 }
 
 bool Win32HookLibrary::SetHook(WindowHandle window, std::int32_t enable) {
-    return setHook_ && setHook_(reinterpret_cast<HWND>(window), enable) != FALSE;
+    return setHook_ && setHook_(ToHwnd(window), enable) != FALSE;
 }
 
 void Win32HookLibrary::Free() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/win32/HwndConversion.h"
 #include "platform/win32/ShellMessenger.h"
 #include "platform/win32/TrayButtonRecord.h"
 #include "platform/win32/TrayButtonText.h"
@@ -20,13 +21,6 @@ constexpr const char* kTrayNotifyClass = "TrayNotifyWnd";
 constexpr const char* kSysPagerClass = "SysPager";
 constexpr const char* kToolbarClass = "ToolbarWindow32";
 constexpr const char* kChevronClass = "Button";
-
-HWND ToHwnd(WindowHandle window) {
-    return reinterpret_cast<HWND>(window);
-}
-WindowHandle FromHwnd(HWND window) {
-    return reinterpret_cast<WindowHandle>(window);
-}
 
 HWND FindChild(HWND parent, const char* className) {
     return FindWindowExA(parent, nullptr, className, nullptr);

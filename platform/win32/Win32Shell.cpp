@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/win32/HwndConversion.h"
 #include "platform/win32/Owners.h"
 
 namespace hushpane::win32 {
@@ -35,8 +36,7 @@ DWORD WINAPI OpenOnThreadOfItsOwn(void* parameter) {
 void Win32Shell::OpenDocument(WindowHandle owner, const std::string& target) {
     // Starting a browser can keep the shell busy for seconds; a thread of its own keeps that
     // from holding up the next press.
-    auto request =
-        std::make_unique<OpenRequest>(OpenRequest{reinterpret_cast<HWND>(owner), target});
+    auto request = std::make_unique<OpenRequest>(OpenRequest{ToHwnd(owner), target});
     const UniqueHandle thread(
         CreateThread(nullptr, 0, OpenOnThreadOfItsOwn, request.get(), 0, nullptr));
     if (!thread) {

@@ -4,15 +4,10 @@
 
 #include <vector>
 
+#include "platform/win32/HwndConversion.h"
+
 namespace hushpane::win32 {
 namespace {
-
-HWND ToHwnd(WindowHandle window) {
-    return reinterpret_cast<HWND>(window);
-}
-WindowHandle FromHwnd(HWND window) {
-    return reinterpret_cast<WindowHandle>(window);
-}
 
 BOOL CALLBACK VisitWindow(HWND window, LPARAM visit) {
     (*reinterpret_cast<const std::function<void(WindowHandle)>*>(visit))(FromHwnd(window));
