@@ -103,8 +103,7 @@ FrameworkOutcome TForm1::SavePageShowing() {
     return std::nullopt;
 }
 
-void TForm1::ApplicationEvents1Message(const QueuedMessage& Msg, bool& /*Handled*/) {
-    // Handled stays false: every message, a press included, goes on to normal dispatch.
+void TForm1::ApplicationEvents1Message(const QueuedMessage& Msg) {
     if (IsKeyTypedIntoHotkeyBox(Msg)) return;
     toggle_.HandleQueuedMessage(Msg);
 }

@@ -44,7 +44,7 @@ class TForm1 : public ToggleActions {
     // Windows is ending the session: the page showing is saved as at a close, but a file that
     // cannot be written says nothing, since no box may hold up the logoff.
     void FormEndSession();
-    void ApplicationEvents1Message(const QueuedMessage& Msg, bool& Handled);
+    void ApplicationEvents1Message(const QueuedMessage& Msg);
     // The window exists: its notification-area icon goes up.
     void ShowTrayIcon();
     // The shell has (re)started and lost every icon.

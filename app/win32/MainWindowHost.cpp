@@ -2,7 +2,7 @@
 
 #include "app/Texts.h"
 #include "app/win32/Resources.h"
-#include "hiding/ToggleController.h"
+#include "platform/HookProtocol.h"
 #include "platform/win32/HwndConversion.h"
 #include "platform/win32/Utf.h"
 #include "platform/win32/Win32MessageBoxes.h"
@@ -62,9 +62,8 @@ void MainWindowHost::ShowMainWindow() {
 void MainWindowHost::RunMessageLoop() {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        bool handled = false;
-        form_->ApplicationEvents1Message(ToQueuedMessage(msg), handled);
-        if (handled) continue;
+        // The form sees every message first, and none ends there: a press too is dispatched.
+        form_->ApplicationEvents1Message(ToQueuedMessage(msg));
         if (controls_ && controls_->TranslateNavigationKey(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -116,14 +115,13 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             controls_.reset();
             PostQuitMessage(0);
             return 0;
-        case HookNotifyMessage:
+        case hooklib::kHookNotifyMessage:
             // Our own message boxes run their own loop, which dispatches the library's
             // notifications here; they must reach the message event as in our loop. Those
             // dispatched by a loop of Windows itself (a menu, a dialog) are ignored.
             if (Win32MessageBoxes::IsOwnBoxOpen()) {
                 MSG msg{Window(), message, wParam, lParam, 0, {}};
-                bool handled = false;
-                form_->ApplicationEvents1Message(ToQueuedMessage(msg), handled);
+                form_->ApplicationEvents1Message(ToQueuedMessage(msg));
             }
             return 0;
         default:
