@@ -6,7 +6,7 @@
 #include "platform/VirtualKeys.h"
 #include "settings/HotkeyPage.h"
 #include "tests/fakes/FakeCodePage.h"
-#include "tests/fakes/FakeInput.h"
+#include "tests/fakes/FakeKeyState.h"
 
 namespace hushpane {
 namespace {

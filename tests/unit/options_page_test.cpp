@@ -5,9 +5,9 @@
 
 #include "settings/OptionsPage.h"
 #include "tests/fakes/FakeCodePage.h"
+#include "tests/fakes/FakeFileDialogs.h"
 #include "tests/fakes/FakeFiles.h"
-#include "tests/fakes/FakeInput.h"
-#include "tests/fakes/FakeSystem.h"
+#include "tests/fakes/FakeMessageBoxes.h"
 
 namespace hushpane {
 namespace {

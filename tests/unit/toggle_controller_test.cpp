@@ -7,7 +7,7 @@
 
 #include "hiding/ToggleController.h"
 #include "platform/VirtualKeys.h"
-#include "tests/fakes/FakeSystem.h"
+#include "tests/fakes/FakeMessageBoxes.h"
 
 namespace hushpane {
 namespace {
