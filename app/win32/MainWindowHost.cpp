@@ -166,7 +166,9 @@ void MainWindowHost::ShowTrayMenu() {
     AppendMenuW(menu.get(), MF_STRING, kMenuExit, Widen(texts::kMenuExit).c_str());
     POINT cursor;
     GetCursorPos(&cursor);
-    // Without this the menu would not close when the user clicks elsewhere.
+    // Without this the menu would not close when the user clicks elsewhere; the posted message
+    // after it lets the menu open again next time.
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-trackpopupmenu
     SetForegroundWindow(Window());
     TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, Window(), nullptr);
     PostMessageW(Window(), WM_NULL, 0, 0);

@@ -26,6 +26,7 @@ void Open(const OpenRequest& request) {
 DWORD WINAPI OpenOnThreadOfItsOwn(void* parameter) {
     const std::unique_ptr<OpenRequest> request(static_cast<OpenRequest*>(parameter));
     // Shell extensions the call may load expect an apartment on the thread that calls it.
+    // https://learn.microsoft.com/en-us/windows/win32/api/shellapi/nf-shellapi-shellexecutea
     const ComApartment apartment(COINIT_DISABLE_OLE1DDE);
     Open(*request);
     return 0;
