@@ -58,7 +58,7 @@ class TForm1 : public ToggleActions {
     void PutSavedVolumeBack() override;
 
     void FindTrayWindows();
-    [[nodiscard]] FrameworkOutcome LoadSettings();
+    [[nodiscard]] SettingsFileOutcome LoadSettings();
 
     // The window as its designer laid it out, with the models of its controls.
     controls::WindowLayout Layout();
@@ -73,9 +73,9 @@ class TForm1 : public ToggleActions {
   private:
     // Shows a settings file error in the error box, as the framework shows an error that ends
     // an event handler; the program goes on. True when there was one.
-    bool ShowingError(const FrameworkOutcome& outcome);
+    bool ShowingError(const SettingsFileOutcome& outcome);
     bool IsKeyTypedIntoHotkeyBox(const QueuedMessage& Msg) const;
-    [[nodiscard]] FrameworkOutcome SavePageShowing();
+    [[nodiscard]] SettingsFileOutcome SavePageShowing();
 
     Platform& platform_;
     Settings settings_;

@@ -43,7 +43,7 @@ std::string ShownFormOfKey(std::uint32_t key) {
 }
 
 HotkeyPage::HotkeyPage(controls::FocusScope& scope, Settings& settings, KeyState& keys,
-                       CodePage& codePage, std::function<FrameworkOutcome()> saveHotkeySettings)
+                       CodePage& codePage, std::function<SettingsFileOutcome()> saveHotkeySettings)
     : RadioButton8(scope, keyboardChoice, true, true),
       RadioButton9(scope, keyboardChoice),
       Edit4(scope, false),
@@ -81,7 +81,7 @@ std::string HotkeyPage::TriggerInForceText() const {
     return Combination(PrefixOf(settings_.HotkeyModifier), settings_.HotkeyKey);
 }
 
-FrameworkOutcome HotkeyPage::TabSheet5Hide() {
+SettingsFileOutcome HotkeyPage::TabSheet5Hide() {
     return saveHotkeySettings_();
 }
 

@@ -28,7 +28,7 @@ class HotkeyPageTest : public ::testing::Test {
     int saves = 0;
     HotkeyPage page{focus, settings, keys, codePage, [this] {
                         ++saves;
-                        return FrameworkOutcome();
+                        return SettingsFileOutcome();
                     }};
 
     // The user holds the modifiers and presses then releases key in Edit4.
@@ -198,7 +198,7 @@ TEST_F(HotkeyPageTest, ShowingThePageBringsItInLineWithTheSettings) {
         localSettings.HotkeyModifier = c.modifier;
         localSettings.HotkeyKey = c.key;
         HotkeyPage local{localFocus, localSettings, localKeys, codePage,
-                         [] { return FrameworkOutcome(); }};
+                         [] { return SettingsFileOutcome(); }};
         local.TabSheet5.OnShow();
         EXPECT_EQ(local.RadioButton9.Checked(), c.custom);
         EXPECT_EQ(local.Edit4.Enabled(), c.custom);
