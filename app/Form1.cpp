@@ -2,7 +2,7 @@
 
 #include "app/ApplicationTitle.h"
 #include "app/Texts.h"
-#include "platform/FrameworkError.h"
+#include "platform/SettingsFileError.h"
 #include "platform/WindowMessages.h"
 
 namespace hushpane {
@@ -91,14 +91,13 @@ void TForm1::FormEndSession() {
     static_cast<void>(SavePageShowing());
 }
 
-FrameworkOutcome TForm1::SavePageShowing() {
+SettingsFileOutcome TForm1::SavePageShowing() {
     if (PageControl1.IsShowing(options_.TabSheet2)) return options_.TabSheet2Hide();
     if (PageControl1.IsShowing(hotkey_.TabSheet5)) return hotkey_.TabSheet5Hide();
     return std::nullopt;
 }
 
-void TForm1::ApplicationEvents1Message(const QueuedMessage& Msg, bool& /*Handled*/) {
-    // Handled stays false: every message, a press included, goes on to normal dispatch.
+void TForm1::ApplicationEvents1Message(const QueuedMessage& Msg) {
     if (IsKeyTypedIntoHotkeyBox(Msg)) return;
     toggle_.HandleQueuedMessage(Msg);
 }
@@ -111,13 +110,13 @@ bool TForm1::IsKeyTypedIntoHotkeyBox(const QueuedMessage& Msg) const {
            platform_.windows.GetForegroundWindow() == Handle;
 }
 
-FrameworkOutcome TForm1::LoadSettings() {
-    FrameworkOutcome outcome = store_.LoadSettings(settings_);
+SettingsFileOutcome TForm1::LoadSettings() {
+    SettingsFileOutcome outcome = store_.LoadSettings(settings_);
     if (!outcome) options_.ShowAutoOpenTargets();
     return outcome;
 }
 
-bool TForm1::ShowingError(const FrameworkOutcome& outcome) {
+bool TForm1::ShowingError(const SettingsFileOutcome& outcome) {
     if (!outcome) return false;
     platform_.boxes.ShowError(ErrorBoxText(outcome->message), texts::kApplicationTitle);
     return true;

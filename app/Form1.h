@@ -39,13 +39,13 @@ class TForm1 {
     // Windows is ending the session: the page showing is saved as at a close, but a file that
     // cannot be written says nothing, since no box may hold up the logoff.
     void FormEndSession();
-    void ApplicationEvents1Message(const QueuedMessage& Msg, bool& Handled);
+    void ApplicationEvents1Message(const QueuedMessage& Msg);
     // The window exists: its notification-area icon goes up.
     void ShowTrayIcon();
     // The shell has (re)started and lost every icon.
     void TaskbarCreated();
 
-    [[nodiscard]] FrameworkOutcome LoadSettings();
+    [[nodiscard]] SettingsFileOutcome LoadSettings();
 
     // The window as its designer laid it out, with the models of its controls.
     controls::WindowLayout Layout();
@@ -60,9 +60,9 @@ class TForm1 {
   private:
     // Shows a settings file error in the error box, as the framework shows an error that ends
     // an event handler; the program goes on. True when there was one.
-    bool ShowingError(const FrameworkOutcome& outcome);
+    bool ShowingError(const SettingsFileOutcome& outcome);
     bool IsKeyTypedIntoHotkeyBox(const QueuedMessage& Msg) const;
-    [[nodiscard]] FrameworkOutcome SavePageShowing();
+    [[nodiscard]] SettingsFileOutcome SavePageShowing();
 
     Platform& platform_;
     Settings settings_;

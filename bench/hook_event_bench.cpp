@@ -7,9 +7,11 @@
 
 #include "hooklib/InputClassifier.h"
 #include "hooklib/InputCodes.h"
+#include "platform/VirtualKeys.h"
 
 namespace {
 
+using hushpane::kVkA;
 using hushpane::hooklib::ClassifyMouse;
 using hushpane::hooklib::InputClassifier;
 using hushpane::hooklib::kKeyDownMessage;
@@ -17,7 +19,6 @@ using hushpane::hooklib::kKeyUpMessage;
 using hushpane::hooklib::kMiddleButtonDownMessage;
 using hushpane::hooklib::SystemKeyState;
 
-constexpr std::uint32_t kVkA = 0x41;
 constexpr std::uint32_t kMouseMoveMessage = 0x0200;
 
 class AllKeysDown final : public SystemKeyState {

@@ -23,6 +23,7 @@ static_assert(std::is_same_v<decltype(&SetHook), hushpane::hooklib::SetHookFunct
 // - Process exit (reserved != nullptr): Windows has already ended the hook thread and removes
 //   its hooks itself; touching the thread's state now could only do harm, and the lock goes
 //   with the process.
+// https://learn.microsoft.com/en-us/windows/win32/dlls/dllmain
 BOOL WINAPI DllMain(HINSTANCE /*instance*/, DWORD reason, LPVOID reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
         hushpane::hooklib::CreateHookControllerLock();

@@ -5,6 +5,7 @@
 #include "hooklib/InputClassifier.h"
 #include "hooklib/InputCodes.h"
 #include "hooklib/NotifyTarget.h"
+#include "platform/VirtualKeys.h"
 
 namespace hushpane::hooklib {
 
@@ -27,6 +28,7 @@ InputClassifier g_classifier;
 // Inside a low-level hook the async state is the state from before the hooked event, on
 // Windows (documented) and on Wine 8 (checked: the first press of a key reads "up", its
 // auto-repeat reads "down", keys pressed earlier read "down"). The classifier relies on that.
+// https://learn.microsoft.com/en-us/windows/win32/winmsg/lowlevelkeyboardproc
 // If this thread ever reads all keys as up (another desktop has the input), repeats get
 // reported again, which beats losing a press.
 class AsyncKeyState final : public SystemKeyState {

@@ -22,6 +22,7 @@ struct StartContext {
 void RunHooks(StartContext& start) {
     MSG message{};
     // Creates this thread's message queue, so the stop message cannot be posted too early.
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-postthreadmessagew
     PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
     ResetInputState();
 
@@ -48,6 +49,7 @@ DWORD WINAPI HookThreadMain(void* parameter) {
     RunHooks(*static_cast<StartContext*>(parameter));
     // The thread holds its own reference on the DLL (taken by Start) and drops it as its very
     // last act, so a FreeLibrary by the program can never unmap code this thread still runs.
+    // https://learn.microsoft.com/en-us/windows/win32/api/libloaderapi/nf-libloaderapi-freelibraryandexitthread
     FreeLibraryAndExitThread(module, 0);
 }
 

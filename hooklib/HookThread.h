@@ -11,8 +11,12 @@ using win32::UniqueHook;
 using win32::UniqueModule;
 
 // The thread that owns the low-level hooks. Windows calls a low-level hook on the thread that
-// installed it, from that thread's message loop, so a thread of our own keeps typing responsive
+// installed it, from that thread's message loop, and a hook that takes longer than the system's
+// limit (LowLevelHooksTimeout) is passed over, and from Windows 7 on silently taken off. A
+// thread of our own that does nothing else keeps typing responsive and the hooks in place
 // however busy the program's threads are.
+// https://learn.microsoft.com/en-us/windows/win32/winmsg/lowlevelkeyboardproc
+// https://learn.microsoft.com/en-us/windows/win32/winmsg/lowlevelmouseproc
 class HookThread {
   public:
     HookThread() = default;

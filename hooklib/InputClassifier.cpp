@@ -1,6 +1,7 @@
 #include "hooklib/InputClassifier.h"
 
 #include "platform/HookProtocol.h"
+#include "platform/VirtualKeys.h"
 
 namespace hushpane::hooklib {
 

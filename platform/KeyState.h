@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
+#include "platform/VirtualKeys.h"
+
 namespace hushpane {
 
-inline constexpr std::uint16_t kVkControl = 0x11;  // VK_CONTROL, either Ctrl key
-inline constexpr std::uint16_t kVkMenu = 0x12;     // VK_MENU, either Alt key
-
+// Which keys are down, asked by virtual-key code; the codes callers ask about are named in
+// platform/VirtualKeys.h.
 class KeyState {
   public:
     virtual ~KeyState() = default;

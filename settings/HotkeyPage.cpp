@@ -1,6 +1,7 @@
 #include "settings/HotkeyPage.h"
 
 #include "platform/HookProtocol.h"
+#include "platform/VirtualKeys.h"
 #include "settings/PageTexts.h"
 
 namespace hushpane {
@@ -33,8 +34,8 @@ std::string Combination(const char* prefix, std::uint32_t key) {
 }  // namespace
 
 bool IsAcceptedHotkeyKey(std::uint16_t key) {
-    return (key >= 0x30 && key <= 0x39) || (key >= 0x41 && key <= 0x5A) ||
-           (key >= 0x61 && key <= 0x7A);
+    return (key >= kVk0 && key <= kVk9) || (key >= kVkA && key <= kVkZ) ||
+           (key >= kVkNumpad1 && key <= kVkF11);
 }
 
 std::string ShownFormOfKey(std::uint32_t key) {
@@ -42,7 +43,7 @@ std::string ShownFormOfKey(std::uint32_t key) {
 }
 
 HotkeyPage::HotkeyPage(controls::FocusScope& scope, Settings& settings, KeyState& keys,
-                       CodePage& codePage, std::function<FrameworkOutcome()> saveHotkeySettings)
+                       CodePage& codePage, std::function<SettingsFileOutcome()> saveHotkeySettings)
     : RadioButton8(scope, keyboardChoice, true, true),
       RadioButton9(scope, keyboardChoice),
       Edit4(scope, false),
@@ -72,7 +73,7 @@ void HotkeyPage::TabSheet5Show() {
 }
 
 bool HotkeyPage::EscInForce() const {
-    return settings_.HotkeyModifier == hooklib::kModifierNone && settings_.HotkeyKey == kEscKey;
+    return settings_.HotkeyModifier == hooklib::kModifierNone && settings_.HotkeyKey == kVkEscape;
 }
 
 std::string HotkeyPage::TriggerInForceText() const {
@@ -80,14 +81,14 @@ std::string HotkeyPage::TriggerInForceText() const {
     return Combination(PrefixOf(settings_.HotkeyModifier), settings_.HotkeyKey);
 }
 
-FrameworkOutcome HotkeyPage::TabSheet5Hide() {
+SettingsFileOutcome HotkeyPage::TabSheet5Hide() {
     return saveHotkeySettings_();
 }
 
 void HotkeyPage::RadioButton8Click() {
     Edit4.SetEnabled(false);
     settings_.HotkeyModifier = hooklib::kModifierNone;
-    settings_.HotkeyKey = kEscKey;
+    settings_.HotkeyKey = kVkEscape;
 }
 
 void HotkeyPage::RadioButton9Click() {

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "platform/CodePage.h"
-#include "platform/FrameworkError.h"
 #include "platform/KeyState.h"
+#include "platform/SettingsFileError.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/PageControl.h"
 #include "platform/controls/RadioButton.h"
@@ -18,7 +18,7 @@ namespace hushpane {
 class HotkeyPage {
   public:
     HotkeyPage(controls::FocusScope& scope, Settings& settings, KeyState& keys, CodePage& codePage,
-               std::function<FrameworkOutcome()> saveHotkeySettings);
+               std::function<SettingsFileOutcome()> saveHotkeySettings);
 
     controls::TabSheet TabSheet5;
     controls::RadioGroup keyboardChoice;
@@ -30,7 +30,7 @@ class HotkeyPage {
 
     void TabSheet5Show();
     // Fails when the hotkey cannot be saved.
-    [[nodiscard]] FrameworkOutcome TabSheet5Hide();
+    [[nodiscard]] SettingsFileOutcome TabSheet5Hide();
     void RadioButton8Click();
     void RadioButton9Click();
     void Edit4KeyDown(std::uint16_t key);
@@ -44,7 +44,7 @@ class HotkeyPage {
 
     Settings& settings_;
     KeyState& keys_;
-    std::function<FrameworkOutcome()> saveHotkeySettings_;
+    std::function<SettingsFileOutcome()> saveHotkeySettings_;
     std::string noKeyText_;
 };
 

@@ -58,7 +58,7 @@ void OptionsPage::TabSheet2Show() {
     }
 }
 
-FrameworkOutcome OptionsPage::TabSheet2Hide() {
+SettingsFileOutcome OptionsPage::TabSheet2Hide() {
     if (RadioButton6.Checked())
         settings_.AutoOpenKind = Edit1.Text().empty() ? kOpenNothing : kOpenFile;
     if (RadioButton7.Checked()) {

@@ -6,8 +6,8 @@
 #include "platform/CodePage.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
-#include "platform/FrameworkError.h"
 #include "platform/MessageBoxes.h"
+#include "platform/SettingsFileError.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/PageControl.h"
@@ -32,7 +32,7 @@ class OptionsPage {
     // AutoStart), the save of the options, and the window that owns the dialog.
     struct Hooks {
         std::function<std::uint8_t(bool checked)> updateStartupShortcut;
-        std::function<FrameworkOutcome()> saveOptionSettings;
+        std::function<SettingsFileOutcome()> saveOptionSettings;
         std::function<WindowHandle()> ownerWindow;
     };
 
@@ -55,7 +55,7 @@ class OptionsPage {
     void ShowAutoOpenTargets();
     void TabSheet2Show();
     // Fails when the options cannot be saved.
-    [[nodiscard]] FrameworkOutcome TabSheet2Hide();
+    [[nodiscard]] SettingsFileOutcome TabSheet2Hide();
     void CheckBox11Click();
     void CheckBox10Click();
     void CheckBox6Click();

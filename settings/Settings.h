@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/HookProtocol.h"
+#include "platform/VirtualKeys.h"
 
 namespace hushpane {
 
-inline constexpr std::int32_t kEscKey = 27;
 inline constexpr std::int32_t kMiddleClickCode =
     static_cast<std::int32_t>(hooklib::kMiddleButtonCode);
 
@@ -21,7 +21,7 @@ inline constexpr std::uint8_t kOpenWebPage = 2;
 struct Settings {
     // One of the modifier codes the input-hook library reports.
     std::int32_t HotkeyModifier = hooklib::kModifierNone;
-    std::int32_t HotkeyKey = kEscKey;
+    std::int32_t HotkeyKey = kVkEscape;
     std::int32_t MouseCode = kMiddleClickCode;
     std::uint8_t MuteWhileHidden = 0;
     std::uint8_t AutoStart = 0;

@@ -25,7 +25,7 @@ std::string SettingsStore::FolderOf(const std::string& executablePath) {
     return executablePath.substr(0, lastSeparator + 1);
 }
 
-FrameworkOutcome SettingsStore::LoadSettings(Settings& settings) {
+SettingsFileOutcome SettingsStore::LoadSettings(Settings& settings) {
     {  // closed before config.ini is touched
         const auto [stream, error] = OpenBinaryFileIfPresent();
         if (error) return error;
@@ -43,7 +43,7 @@ FrameworkOutcome SettingsStore::LoadSettings(Settings& settings) {
     return std::nullopt;
 }
 
-FrameworkOutcome SettingsStore::SaveOptionSettings(const Settings& settings) {
+SettingsFileOutcome SettingsStore::SaveOptionSettings(const Settings& settings) {
     {  // closed before config.ini is touched
         const auto [stream, error] = OpenBinaryFileIfPresent();
         if (error) return error;
@@ -65,7 +65,7 @@ FrameworkOutcome SettingsStore::SaveOptionSettings(const Settings& settings) {
     return WriteIniValue(settings_file::kWebKey, settings.AutoOpenWebAddress);
 }
 
-FrameworkOutcome SettingsStore::SaveHotkeySettings(const Settings& settings) {
+SettingsFileOutcome SettingsStore::SaveHotkeySettings(const Settings& settings) {
     const auto [stream, error] = OpenBinaryFileIfPresent();
     if (error) return error;
     if (stream) {
@@ -80,7 +80,7 @@ SettingsStore::OpenedFile SettingsStore::OpenBinaryFileIfPresent() {
     // A folder named like the file counts as no file, so it is neither read nor reported.
     if (!files_.FileExists(binaryPath_)) return {};
     auto stream = files_.OpenExisting(binaryPath_);
-    if (!stream) return {nullptr, FrameworkError{kCannotOpenFile + binaryPath_}};
+    if (!stream) return {nullptr, SettingsFileError{kCannotOpenFile + binaryPath_}};
     return {std::move(stream), std::nullopt};
 }
 
@@ -89,9 +89,9 @@ std::string SettingsStore::ReadIniValue(const char* key) {
                                 settings_file::kIniValueBufferSize);
 }
 
-FrameworkOutcome SettingsStore::WriteIniValue(const char* key, const std::string& value) {
+SettingsFileOutcome SettingsStore::WriteIniValue(const char* key, const std::string& value) {
     if (!files_.WriteIniString(iniPath_, settings_file::kIniSection, key, value)) {
-        return FrameworkError{kUnableToWriteTo + iniPath_};
+        return SettingsFileError{kUnableToWriteTo + iniPath_};
     }
     return std::nullopt;
 }

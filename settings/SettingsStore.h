@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Files.h"
-#include "platform/FrameworkError.h"
+#include "platform/SettingsFileError.h"
 #include "settings/Settings.h"
 
 namespace hushpane {
@@ -23,23 +23,23 @@ class SettingsStore {
     static std::string FolderOf(const std::string& executablePath);
 
     // Fails when Uenroll.dat exists but cannot be opened; then nothing has changed.
-    [[nodiscard]] FrameworkOutcome LoadSettings(Settings& settings);
+    [[nodiscard]] SettingsFileOutcome LoadSettings(Settings& settings);
     // Fails when Uenroll.dat exists but cannot be opened (nothing is written), or when
     // config.ini cannot be written (Uenroll.dat already is).
-    [[nodiscard]] FrameworkOutcome SaveOptionSettings(const Settings& settings);
+    [[nodiscard]] SettingsFileOutcome SaveOptionSettings(const Settings& settings);
     // Fails when Uenroll.dat exists but cannot be opened.
-    [[nodiscard]] FrameworkOutcome SaveHotkeySettings(const Settings& settings);
+    [[nodiscard]] SettingsFileOutcome SaveHotkeySettings(const Settings& settings);
 
   private:
     // The file when there is one; no file when there is none; the error when there is one
     // that cannot be opened.
     struct OpenedFile {
         std::unique_ptr<FileStream> stream;
-        FrameworkOutcome error;
+        SettingsFileOutcome error;
     };
     OpenedFile OpenBinaryFileIfPresent();
     std::string ReadIniValue(const char* key);
-    [[nodiscard]] FrameworkOutcome WriteIniValue(const char* key, const std::string& value);
+    [[nodiscard]] SettingsFileOutcome WriteIniValue(const char* key, const std::string& value);
 
     Files& files_;
     std::string binaryPath_;

@@ -2,7 +2,8 @@
 
 #include "app/Texts.h"
 #include "app/win32/Resources.h"
-#include "hiding/ToggleController.h"
+#include "platform/HookProtocol.h"
+#include "platform/win32/HwndConversion.h"
 #include "platform/win32/Utf.h"
 #include "platform/win32/Win32MessageBoxes.h"
 #include "platform/win32/controls/Dpi.h"
@@ -20,8 +21,7 @@ constexpr UINT kMenuExit = 0xE002;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 QueuedMessage ToQueuedMessage(const MSG& msg) {
-    return QueuedMessage{reinterpret_cast<WindowHandle>(msg.hwnd), msg.message, msg.wParam,
-                         msg.lParam};
+    return QueuedMessage{FromHwnd(msg.hwnd), msg.message, msg.wParam, msg.lParam};
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ WindowHandle MainWindowHost::CreateMainWindow(TForm1& form) {
     trayIcon_.Attach(Window(), kTrayCallbackMessage, icon_.get(), texts::kTrayHint);
     form.ShowTrayIcon();
     controls_ = std::make_unique<WindowRealisation>(Window(), instance_, layout);
-    return reinterpret_cast<WindowHandle>(Window());
+    return FromHwnd(Window());
 }
 
 void MainWindowHost::ShowMainWindow() {
@@ -62,9 +62,8 @@ void MainWindowHost::ShowMainWindow() {
 void MainWindowHost::RunMessageLoop() {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        bool handled = false;
-        form_->ApplicationEvents1Message(ToQueuedMessage(msg), handled);
-        if (handled) continue;
+        // The form sees every message first, and none ends there: a press too is dispatched.
+        form_->ApplicationEvents1Message(ToQueuedMessage(msg));
         if (controls_ && controls_->TranslateNavigationKey(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -116,14 +115,13 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             controls_.reset();
             PostQuitMessage(0);
             return 0;
-        case HookNotifyMessage:
+        case hooklib::kHookNotifyMessage:
             // Our own message boxes run their own loop, which dispatches the library's
             // notifications here; they must reach the message event as in our loop. Those
             // dispatched by a loop of Windows itself (a menu, a dialog) are ignored.
             if (Win32MessageBoxes::IsOwnBoxOpen()) {
                 MSG msg{Window(), message, wParam, lParam, 0, {}};
-                bool handled = false;
-                form_->ApplicationEvents1Message(ToQueuedMessage(msg), handled);
+                form_->ApplicationEvents1Message(ToQueuedMessage(msg));
             }
             return 0;
         default:
@@ -168,7 +166,9 @@ void MainWindowHost::ShowTrayMenu() {
     AppendMenuW(menu.get(), MF_STRING, kMenuExit, Widen(texts::kMenuExit).c_str());
     POINT cursor;
     GetCursorPos(&cursor);
-    // Without this the menu would not close when the user clicks elsewhere.
+    // Without this the menu would not close when the user clicks elsewhere; the posted message
+    // after it lets the menu open again next time.
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-trackpopupmenu
     SetForegroundWindow(Window());
     TrackPopupMenu(menu.get(), TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, Window(), nullptr);
     PostMessageW(Window(), WM_NULL, 0, 0);

@@ -11,6 +11,7 @@ void KeepCurrentFolderOutOfLibrarySearch() {
     const auto setDllDirectory =
         SystemFunction<SetDllDirectoryFunction>(L"kernel32.dll", "SetDllDirectoryW");
     // An empty folder, unlike none, removes the current folder from the search.
+    // https://learn.microsoft.com/en-us/windows/win32/api/winbase/nf-winbase-setdlldirectoryw
     if (setDllDirectory) setDllDirectory(L"");
 }
 

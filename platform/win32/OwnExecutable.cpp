@@ -11,6 +11,7 @@ std::wstring OwnExecutablePath() {
     for (;;) {
         // A path that does not fit comes back cut short and filling the buffer, so only a
         // shorter answer is whole.
+        // https://learn.microsoft.com/en-us/windows/win32/api/libloaderapi/nf-libloaderapi-getmodulefilenamew
         const DWORD length =
             GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length < buffer.size()) return std::wstring(buffer.data(), length);

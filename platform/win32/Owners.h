@@ -2,6 +2,8 @@
 
 #include <objbase.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <mmsystem.h>
 
 #include <utility>
 
@@ -66,6 +68,9 @@ inline void Icon(HICON icon) {
 inline void Hook(HHOOK hook) {
     UnhookWindowsHookEx(hook);
 }
+inline void Mixer(HMIXER mixer) {
+    mixerClose(mixer);
+}
 template <typename Pointer>
 void LocalMemory(Pointer memory) {
     LocalFree(memory);
@@ -88,6 +93,8 @@ using UniqueMemoryDC = Owned<HDC, &release::MemoryDC>;
 using UniqueMenu = Owned<HMENU, &release::Menu>;
 using UniqueIcon = Owned<HICON, &release::Icon>;
 using UniqueHook = Owned<HHOOK, &release::Hook>;
+// A mixer device opened by mixerOpen.
+using UniqueMixer = Owned<HMIXER, &release::Mixer>;
 // Memory a function allocated with LocalAlloc for the caller, such as CommandLineToArgvW's list.
 template <typename Pointer>
 using UniqueLocalMemory = Owned<Pointer, &release::LocalMemory<Pointer>>;

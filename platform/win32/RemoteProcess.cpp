@@ -10,6 +10,7 @@ namespace {
 constexpr DWORD kMemoryRights = PROCESS_VM_OPERATION | PROCESS_VM_READ;
 // Vista and later answer the bitness question with the limited right, which they grant to
 // more callers; XP and Server 2003 refuse that right outright and know only the full one.
+// https://learn.microsoft.com/en-us/windows/win32/procthread/process-security-and-access-rights
 constexpr DWORD kAccessRights = kMemoryRights | PROCESS_QUERY_LIMITED_INFORMATION;
 constexpr DWORD kOlderSystemsAccessRights = kMemoryRights | PROCESS_QUERY_INFORMATION;
 
@@ -20,6 +21,7 @@ using IsWow64ProcessFunction = BOOL(WINAPI*)(HANDLE, PBOOL);
 std::optional<bool> RunsUnderWow64(HANDLE process) {
     // Server 2003 before SP1 lacks the function; every 64-bit Windows has it, so a system
     // without it runs no 64-bit process.
+    // https://learn.microsoft.com/en-us/windows/win32/api/wow64apiset/nf-wow64apiset-iswow64process
     const auto isWow64Process =
         SystemFunction<IsWow64ProcessFunction>(L"kernel32.dll", "IsWow64Process");
     if (!isWow64Process) return false;
@@ -67,6 +69,8 @@ bool RemoteProcess::Is64Bit() const {
 }
 
 std::uint64_t RemoteProcess::Reserve(std::size_t count) {
+    // Reserved and committed in one call, so the process can be written into at once.
+    // https://learn.microsoft.com/en-us/windows/win32/api/memoryapi/nf-memoryapi-virtualallocex
     void* address =
         VirtualAllocEx(process_.get(), nullptr, count, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
     if (!address) return 0;
@@ -83,6 +87,7 @@ std::size_t RemoteProcess::Read(std::uint64_t address, void* bytes, std::size_t 
     if (ReadProcessMemory(process_.get(), from, bytes, count, &read) || read > 0) return read;
     // ReadProcessMemory copies nothing when any part of the range is unmapped, so a text that
     // ends just before an unmapped page is read again up to that page's start.
+    // https://learn.microsoft.com/en-us/windows/win32/api/memoryapi/nf-memoryapi-readprocessmemory
     const std::size_t page = PageSize();
     const std::size_t beforeNextPage = page - static_cast<std::size_t>(address % page);
     if (beforeNextPage >= count) return 0;

@@ -18,6 +18,7 @@ std::optional<LRESULT> ShellMessenger::Ask(HWND window, UINT message, WPARAM wPa
 void ShellMessenger::Tell(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Ask(window, message, wParam, lParam)) return;
     // A null window would post to our own thread instead: there is nobody to tell.
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-postmessagea
     if (window == nullptr) return;
     PostMessageA(window, message, wParam, lParam);
 }

@@ -11,8 +11,8 @@ namespace hushpane::win32 {
 // under load). Five seconds is also how long a thread may go without taking its messages before
 // the system counts it as hung, and SMTO_ABORTIFHUNG returns at once for such a thread: so a
 // shell that never answers costs this wait once, and the passes after it nothing.
-// https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-ishungappwindow
-// https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-sendmessagetimeouta
+// https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-ishungappwindow
+// https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-sendmessagetimeouta
 inline constexpr UINT kShellAnswerLimitMs = 5000;
 
 // The messages of one pass to the shell's windows. The first request the shell lets run out

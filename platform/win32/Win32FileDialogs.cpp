@@ -4,6 +4,8 @@
 // commdlg.h needs windows.h first.
 #include <commdlg.h>
 
+#include "platform/win32/HwndConversion.h"
+
 namespace hushpane::win32 {
 namespace {
 
@@ -18,7 +20,7 @@ std::optional<std::string> Win32FileDialogs::ChooseFileToOpen(WindowHandle owner
     char path[MAX_PATH] = {};
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof(dialog);
-    dialog.hwndOwner = reinterpret_cast<HWND>(owner);
+    dialog.hwndOwner = ToHwnd(owner);
     dialog.lpstrFile = path;
     dialog.nMaxFile = MAX_PATH;
     dialog.Flags = kOpenDialogFlags;

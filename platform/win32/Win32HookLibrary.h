@@ -4,6 +4,7 @@
 
 #include "platform/HookLibrary.h"
 #include "platform/win32/HookExport.h"
+#include "platform/win32/Owners.h"
 
 namespace hushpane::win32 {
 
@@ -15,7 +16,9 @@ class Win32HookLibrary : public HookLibrary {
     void Free() override;
 
   private:
-    HMODULE module_ = nullptr;
+    // Freed by Free. Should this object end with the library still loaded, its owner frees it:
+    // harmless even with hooks running, as their thread holds a reference of its own.
+    UniqueModule module_;
     hooklib::SetHookFunction setHook_ = nullptr;
 };
 

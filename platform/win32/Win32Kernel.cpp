@@ -12,6 +12,7 @@ namespace hushpane::win32 {
 
 bool Win32Kernel::CreateSingleInstanceMutex(const char* name) {
     // The handle is deliberately never closed: the system releases it with the process.
+    // https://learn.microsoft.com/en-us/windows/win32/api/synchapi/nf-synchapi-createmutexa
     HANDLE mutex = CreateMutexA(nullptr, FALSE, name);
     return mutex != nullptr && GetLastError() != ERROR_ALREADY_EXISTS;
 }
@@ -23,6 +24,7 @@ std::string Win32Kernel::ExecutablePath() {
 std::string Win32Kernel::CurrentDirectory() {
     // Asked with too small a buffer, the call gives the size needed with the terminator;
     // otherwise the length without it. Another thread may change the directory in between.
+    // https://learn.microsoft.com/en-us/windows/win32/api/winbase/nf-winbase-getcurrentdirectory
     std::vector<wchar_t> buffer;
     DWORD length = GetCurrentDirectoryW(0, nullptr);
     while (length >= buffer.size()) {
@@ -39,6 +41,7 @@ std::uint32_t Win32Kernel::CurrentProcessId() {
 
 std::optional<std::uint64_t> Win32Kernel::ProcessStartTime(std::uint32_t processId) {
     // The limited right is enough from Vista on; XP knows only the full query right.
+    // https://learn.microsoft.com/en-us/windows/win32/procthread/process-security-and-access-rights
     win32::UniqueHandle process(
         OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, processId));
     if (!process) {

@@ -40,20 +40,19 @@ class EndpointMasterVolume : public MasterVolume {
 
 class WaveMixerVolume : public MasterVolume {
   public:
-    explicit WaveMixerVolume(HMIXER mixer) : mixer_(mixer) {}
-    ~WaveMixerVolume() override { mixerClose(mixer_); }
+    explicit WaveMixerVolume(UniqueMixer mixer) : mixer_(std::move(mixer)) {}
 
     std::uint32_t Read() override {
         MIXERCONTROLDETAILS_UNSIGNED value{};
         MIXERCONTROLDETAILS details = Details(value);
-        mixerGetControlDetailsA(reinterpret_cast<HMIXEROBJ>(mixer_), &details,
+        mixerGetControlDetailsA(reinterpret_cast<HMIXEROBJ>(mixer_.get()), &details,
                                 MIXER_OBJECTF_HMIXER | MIXER_GETCONTROLDETAILSF_VALUE);
         return value.dwValue;
     }
     void Write(std::uint32_t newValue) override {
         MIXERCONTROLDETAILS_UNSIGNED value{newValue};
         MIXERCONTROLDETAILS details = Details(value);
-        mixerSetControlDetails(reinterpret_cast<HMIXEROBJ>(mixer_), &details,
+        mixerSetControlDetails(reinterpret_cast<HMIXEROBJ>(mixer_.get()), &details,
                                MIXER_OBJECTF_HMIXER | MIXER_SETCONTROLDETAILSF_VALUE);
     }
 
@@ -69,13 +68,13 @@ class WaveMixerVolume : public MasterVolume {
         details.paDetails = &value;
         return details;
     }
-    HMIXER mixer_;
+    UniqueMixer mixer_;
 };
 
 std::unique_ptr<MasterVolume> OpenWaveMixer() {
     HMIXER mixer = nullptr;
     if (mixerOpen(&mixer, 0, 0, 0, MIXER_OBJECTF_HMIXER) != MMSYSERR_NOERROR) return nullptr;
-    return std::make_unique<WaveMixerVolume>(mixer);
+    return std::make_unique<WaveMixerVolume>(UniqueMixer(mixer));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/win32/HwndConversion.h"
 #include "platform/win32/ShellMessenger.h"
 #include "platform/win32/TrayButtonRecord.h"
 #include "platform/win32/TrayButtonText.h"
@@ -20,13 +21,6 @@ constexpr const char* kTrayNotifyClass = "TrayNotifyWnd";
 constexpr const char* kSysPagerClass = "SysPager";
 constexpr const char* kToolbarClass = "ToolbarWindow32";
 constexpr const char* kChevronClass = "Button";
-
-HWND ToHwnd(WindowHandle window) {
-    return reinterpret_cast<HWND>(window);
-}
-WindowHandle FromHwnd(HWND window) {
-    return reinterpret_cast<WindowHandle>(window);
-}
 
 HWND FindChild(HWND parent, const char* className) {
     return FindWindowExA(parent, nullptr, className, nullptr);
@@ -59,10 +53,15 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
         // would have the toolbar write somewhere that is not our buffer.
         if (shellIs64Bit && !selfIs64Bit_) return buttons;
         const TrayButtonLayout& layout = TrayButtonLayoutFor(shellIs64Bit);
-        // The toolbar copies each record into memory of its own process, so the buffer lives
-        // there.
+        // The toolbar writes each record at the address it is given, in its own process: for
+        // messages from WM_USER up, the toolbar's among them, the system carries no pointer into
+        // another process. So the buffer is reserved in the shell's process and read from there.
+        // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-sendmessage
         const std::uint64_t recordBuffer = shell_->Reserve(layout.size);
         if (recordBuffer == 0) return buttons;
+        // Indexes run from 0 to one less than the count; a button that goes meanwhile only
+        // makes a later index fail, which ListButton passes over.
+        // https://learn.microsoft.com/en-us/windows/win32/controls/tb-buttoncount
         const LRESULT count = messenger_.Ask(toolbar_, TB_BUTTONCOUNT, 0, 0).value_or(0);
         for (LRESULT index = 0; index < count && messenger_.shellAnswering(); ++index) {
             ListButton(layout, recordBuffer, static_cast<WPARAM>(index), buttons);
@@ -70,6 +69,8 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
         return buttons;
     }
 
+    // By the button's command identifier, not its index; nonzero for a hidden button.
+    // https://learn.microsoft.com/en-us/windows/win32/controls/tb-isbuttonhidden
     std::optional<bool> IsButtonHidden(std::int32_t command) override {
         const std::optional<LRESULT> hidden =
             messenger_.Ask(toolbar_, TB_ISBUTTONHIDDEN, CommandParameter(command), 0);
@@ -77,6 +78,8 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
         return *hidden != 0;
     }
 
+    // By the button's command identifier too; lParam's low word says whether to hide it.
+    // https://learn.microsoft.com/en-us/windows/win32/controls/tb-hidebutton
     void SetButtonHidden(std::int32_t command, bool hidden) override {
         messenger_.Tell(toolbar_, TB_HIDEBUTTON, CommandParameter(command), hidden ? TRUE : FALSE);
     }
@@ -87,6 +90,8 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
     }
 
   private:
+    // TB_GETBUTTON answers TRUE once it has filled the record; on FALSE there is nothing to read.
+    // https://learn.microsoft.com/en-us/windows/win32/controls/tb-getbutton
     void ListButton(const TrayButtonLayout& layout, std::uint64_t recordBuffer, WPARAM index,
                     std::vector<TrayButton>& buttons) {
         const std::optional<LRESULT> copied =

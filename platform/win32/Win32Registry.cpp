@@ -34,6 +34,7 @@ std::string Win32Registry::ReadCurrentUserString(const std::string& subKey,
         if (!IsString(type)) return {};
         // Rounded up, as a value's size in bytes may be odd, with one spare character: a
         // stored string need not end with its terminator.
+        // https://learn.microsoft.com/en-us/windows/win32/api/winreg/nf-winreg-regqueryvalueexw
         buffer.assign((size + sizeof(wchar_t) - 1) / sizeof(wchar_t) + 1, L'\0');
         size = static_cast<DWORD>((buffer.size() - 1) * sizeof(wchar_t));
         status = RegQueryValueExW(key.get(), name.c_str(), nullptr, &type,

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/win32/HwndConversion.h"
 #include "platform/win32/Owners.h"
 
 namespace hushpane::win32 {
@@ -25,6 +26,7 @@ void Open(const OpenRequest& request) {
 DWORD WINAPI OpenOnThreadOfItsOwn(void* parameter) {
     const std::unique_ptr<OpenRequest> request(static_cast<OpenRequest*>(parameter));
     // Shell extensions the call may load expect an apartment on the thread that calls it.
+    // https://learn.microsoft.com/en-us/windows/win32/api/shellapi/nf-shellapi-shellexecutea
     const ComApartment apartment(COINIT_DISABLE_OLE1DDE);
     Open(*request);
     return 0;
@@ -35,8 +37,7 @@ DWORD WINAPI OpenOnThreadOfItsOwn(void* parameter) {
 void Win32Shell::OpenDocument(WindowHandle owner, const std::string& target) {
     // Starting a browser can keep the shell busy for seconds; a thread of its own keeps that
     // from holding up the next press.
-    auto request =
-        std::make_unique<OpenRequest>(OpenRequest{reinterpret_cast<HWND>(owner), target});
+    auto request = std::make_unique<OpenRequest>(OpenRequest{ToHwnd(owner), target});
     const UniqueHandle thread(
         CreateThread(nullptr, 0, OpenOnThreadOfItsOwn, request.get(), 0, nullptr));
     if (!thread) {

@@ -23,6 +23,7 @@ Win32Ticker::~Win32Ticker() {
 void Win32Ticker::Start(std::uint32_t intervalMs, std::function<void()> onTick) {
     onTick_ = std::move(onTick);
     // With no window, SetTimer makes a new timer unless given the id of one it made before.
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-settimer
     const bool wasRunning = id_ != 0;
     id_ = SetTimer(nullptr, id_, intervalMs, &Win32Ticker::OnTimer);
     if (id_ != 0 && !wasRunning) Running().push_back(this);

@@ -4,15 +4,10 @@
 
 #include <vector>
 
+#include "platform/win32/HwndConversion.h"
+
 namespace hushpane::win32 {
 namespace {
-
-HWND ToHwnd(WindowHandle window) {
-    return reinterpret_cast<HWND>(window);
-}
-WindowHandle FromHwnd(HWND window) {
-    return reinterpret_cast<WindowHandle>(window);
-}
 
 BOOL CALLBACK VisitWindow(HWND window, LPARAM visit) {
     (*reinterpret_cast<const std::function<void(WindowHandle)>*>(visit))(FromHwnd(window));
@@ -43,7 +38,7 @@ void Win32WindowManager::ShowWindow(WindowHandle window, ShowCommand command) {
     // ShowWindow waits for the window's own thread, so one frozen program would stop a whole
     // press; the asynchronous call leaves the change in that thread's queue instead. For a
     // window of our own thread it acts at once, like ShowWindow.
-    // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-showwindowasync
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-showwindowasync
     // SW_SHOWNA, not SW_SHOW: activating each window in turn would restack them one by one and
     // cost the press a round of activation messages per window, and SW_SHOWNOACTIVATE would
     // restore a minimised window.
@@ -65,7 +60,7 @@ std::uint32_t Win32WindowManager::GetWindowProcessId(WindowHandle window) {
 
 bool Win32WindowManager::IsHung(WindowHandle window) {
     // Asks the system's own bookkeeping; the window's thread is not involved.
-    // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-ishungappwindow
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-ishungappwindow
     return ::IsHungAppWindow(ToHwnd(window));
 }
 
@@ -77,7 +72,7 @@ void Win32WindowManager::PlaceBelow(WindowHandle window, WindowHandle above) {
     // SWP_ASYNCWINDOWPOS posts the change to the window's own thread instead of waiting for it,
     // as ShowWindowAsync does; plain SetWindowPos, DeferWindowPos and SetWindowPlacement all
     // wait.
-    // https://learn.microsoft.com/windows/win32/api/winuser/nf-winuser-setwindowpos
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-setwindowpos
     ::SetWindowPos(
         ToHwnd(window), above == kNoWindow ? HWND_TOP : ToHwnd(above), 0, 0, 0, 0,
         SWP_ASYNCWINDOWPOS | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER);
@@ -92,7 +87,9 @@ WindowHandle Win32WindowManager::GetForegroundWindow() {
 
 void Win32WindowManager::SetForegroundWindow(WindowHandle window) {
     // For a window of another thread the system queues the activation to that thread and
-    // returns; nothing here waits on it.
+    // returns; nothing here waits on it. Whether the window gets the foreground is up to the
+    // system's rules for who may set it; where they refuse, its taskbar button flashes instead.
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-setforegroundwindow
     ::SetForegroundWindow(ToHwnd(window));
 }
 

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FrameworkError.h"
+#include "platform/SettingsFileError.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 
@@ -396,7 +396,7 @@ inline std::string ExpectedError(Failure failure, const std::string& folder) {
 
 // Runs one operation of the store; the error text it raised, or empty.
 inline std::string RunOperation(SettingsStore& store, Operation operation, Settings& settings) {
-    FrameworkOutcome outcome;
+    SettingsFileOutcome outcome;
     switch (operation) {
         case Operation::Load:
             outcome = store.LoadSettings(settings);

@@ -5,6 +5,7 @@
 
 #include "hiding/ClearedScreenWatch.h"
 #include "hiding/WindowHider.h"
+#include "platform/VirtualKeys.h"
 #include "tests/fakes/FakePlatform.h"
 
 namespace hushpane {
@@ -29,7 +30,7 @@ class Desk {
         fakes.windows.Add({kViewer, "Viewer", true, "View", kNoWindow, 43});
         // The press's key is down as the hide runs, and up before the first tick.
         fakes.clock.lastInput = fakes.clock.now;
-        fakes.keys.downNow = {27};
+        fakes.keys.downNow = {kVkEscape};
         hider.SetWindowsHidden(true, false);
         watch.Start(state.HiddenWindows, /*byMouse=*/false);
         fakes.keys.downNow.clear();
@@ -107,7 +108,7 @@ TEST(ClearedScreenWatchCases, LeavesVisibleWhatTheUserBroughtBack) {
 }
 
 TEST_F(ClearedScreenWatchTest, KeysStillHeldFromThePressAreNotTheUsersInput) {
-    fakes.keys.downNow = {27};
+    fakes.keys.downNow = {kVkEscape};
     fakes.clock.lastInput += 500;  // the key repeating
     ASSERT_TRUE(Tick());
     ShowByItself(kEditor);

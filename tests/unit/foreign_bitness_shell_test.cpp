@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Form1.h"
+#include "platform/VirtualKeys.h"
 #include "tests/fakes/FakePlatform.h"
 #include "tests/shared/SettingsFileCases.h"
 
@@ -42,8 +43,7 @@ TEST(ForeignBitnessShellTest, APressLeavesTheShellsButtonsAloneWithoutAWordAndDo
     ASSERT_FALSE(form.FormCreate().has_value());
     form.pages().WindowShown();
 
-    bool handled = false;
-    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, kVkEscape});
     EXPECT_TRUE(fakes.trayArea.HiddenCommands().empty());
     EXPECT_TRUE(form.hidingState().HiddenTrayButtons.empty());
     EXPECT_FALSE(fakes.windows.Visible(kChevron));
@@ -53,7 +53,7 @@ TEST(ForeignBitnessShellTest, APressLeavesTheShellsButtonsAloneWithoutAWordAndDo
     ASSERT_EQ(fakes.shell.opened.size(), 1u);
     EXPECT_EQ(fakes.shell.opened[0].target, "http://www.example.com");
 
-    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, 27}, handled);
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, kVkEscape});
     EXPECT_TRUE(fakes.windows.Visible(kEditor));
     EXPECT_TRUE(fakes.windows.Visible(kChevron));
     EXPECT_EQ(fakes.mixer.volume, 30000u);

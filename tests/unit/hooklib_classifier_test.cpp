@@ -10,6 +10,7 @@
 #include "hooklib/InputClassifier.h"
 #include "hooklib/InputCodes.h"
 #include "platform/HookProtocol.h"
+#include "platform/VirtualKeys.h"
 
 namespace hushpane::hooklib {
 
@@ -20,10 +21,6 @@ void PrintTo(const Notification& notification, std::ostream* out) {
 }
 
 namespace {
-
-constexpr std::uint32_t kVkEscape = 0x1B;
-constexpr std::uint32_t kVkF1 = 0x70;
-constexpr std::uint32_t kVkA = 0x41;
 
 // Answers exactly the keys a step lists, nothing derived: a classifier that asks for a sided
 // code where the generic one is listed gets "up", as it would for injected input under Wine.

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyState.h"
+#include "platform/VirtualKeys.h"
 #include "settings/HotkeyPage.h"
 #include "tests/fakes/FakeCodePage.h"
-#include "tests/fakes/FakeInput.h"
+#include "tests/fakes/FakeKeyState.h"
 
 namespace hushpane {
 namespace {
@@ -16,7 +16,6 @@ using hooklib::kModifierCtrl;
 using hooklib::kModifierCtrlAlt;
 using hooklib::kModifierNone;
 
-constexpr std::uint16_t kVkShift = 0x10;
 // "无" in the Chinese ANSI code page.
 const std::string kNoKey = "\xCE\xDE";
 
@@ -29,7 +28,7 @@ class HotkeyPageTest : public ::testing::Test {
     int saves = 0;
     HotkeyPage page{focus, settings, keys, codePage, [this] {
                         ++saves;
-                        return FrameworkOutcome();
+                        return SettingsFileOutcome();
                     }};
 
     // The user holds the modifiers and presses then releases key in Edit4.
@@ -64,40 +63,46 @@ struct CaptureCase {
 
 TEST_F(HotkeyPageTest, CapturesCombinationsKeyByKey) {
     const CaptureCase cases[] = {
-        {"Ctrl+A", {kVkControl}, 0x41, "Ctrl+A", "Ctrl+A", kModifierCtrl, 0x41},
+        {"Ctrl+A", {kVkControl}, kVkA, "Ctrl+A", "Ctrl+A", kModifierCtrl, kVkA},
         {"Alt+7", {kVkMenu}, 0x37, "Alt+7", "Alt+7", kModifierAlt, 0x37},
         {"Ctrl+Alt+Z",
          {kVkControl, kVkMenu},
-         0x5A,
+         kVkZ,
          "Ctrl+Alt+Z",
          "Ctrl+Alt+Z",
          kModifierCtrlAlt,
-         0x5A},
-        {"Ctrl+F1 shows a small p", {kVkControl}, 0x70, "Ctrl+p", "Ctrl+p", kModifierCtrl, 0x70},
+         kVkZ},
+        {"Ctrl+F1 shows a small p", {kVkControl}, kVkF1, "Ctrl+p", "Ctrl+p", kModifierCtrl, kVkF1},
         {"Alt with keypad 1 shows a small a",
          {kVkMenu},
-         0x61,
+         kVkNumpad1,
          "Alt+a",
          "Alt+a",
          kModifierAlt,
-         0x61},
-        {"Ctrl+F12 is refused", {kVkControl}, 0x7B, "Ctrl+", kNoKey, kModifierNone, 0x1B},
+         kVkNumpad1},
+        {"Ctrl+F12 is refused", {kVkControl}, kVkF12, "Ctrl+", kNoKey, kModifierNone, kVkEscape},
         {"Ctrl+Alt+F12 is refused",
          {kVkControl, kVkMenu},
-         0x7B,
+         kVkF12,
          "Ctrl+Alt+",
          kNoKey,
          kModifierNone,
-         0x1B},
-        {"Ctrl+keypad 0 is refused", {kVkControl}, 0x60, "Ctrl+", kNoKey, kModifierNone, 0x1B},
+         kVkEscape},
+        {"Ctrl+keypad 0 is refused",
+         {kVkControl},
+         kVkNumpad0,
+         "Ctrl+",
+         kNoKey,
+         kModifierNone,
+         kVkEscape},
         {"Shift+Ctrl+A is Ctrl+A",
          {kVkShift, kVkControl},
-         0x41,
+         kVkA,
          "Ctrl+A",
          "Ctrl+A",
          kModifierCtrl,
-         0x41},
-        {"a plain letter sets nothing", {}, 0x41, "", kNoKey, kModifierNone, 0x1B},
+         kVkA},
+        {"a plain letter sets nothing", {}, kVkA, "", kNoKey, kModifierNone, kVkEscape},
     };
     for (const CaptureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,23 +130,23 @@ TEST_F(HotkeyPageTest, OnlyAWholeCombinationChangesTheTriggerInForce) {
         {"Ctrl then Alt", {kVkControl, kVkMenu}},
         {"Alt then Ctrl", {kVkMenu, kVkControl}},
         {"Shift", {kVkShift}},
-        {"a plain letter", {0x41}},
-        {"Esc", {kEscKey}},
-        {"Ctrl+F12", {kVkControl, 0x7B}},
-        {"Ctrl+Alt+F12", {kVkControl, kVkMenu, 0x7B}},
-        {"Shift+F1", {kVkShift, 0x70}},
+        {"a plain letter", {kVkA}},
+        {"Esc", {kVkEscape}},
+        {"Ctrl+F12", {kVkControl, kVkF12}},
+        {"Ctrl+Alt+F12", {kVkControl, kVkMenu, kVkF12}},
+        {"Shift+F1", {kVkShift, kVkF1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         page.RadioButton9.UserClick();
-        Press({kVkControl}, 0x41);
+        Press({kVkControl}, kVkA);
         ASSERT_EQ(settings.HotkeyModifier, kModifierCtrl);
-        ASSERT_EQ(settings.HotkeyKey, 0x41);
+        ASSERT_EQ(settings.HotkeyKey, kVkA);
         for (std::uint16_t key : c.keys) {
             keys.down.insert(key);
             page.Edit4.UserKeyDown(key);
             EXPECT_EQ(settings.HotkeyModifier, kModifierCtrl);
-            EXPECT_EQ(settings.HotkeyKey, 0x41);
+            EXPECT_EQ(settings.HotkeyKey, kVkA);
         }
         for (auto key = c.keys.rbegin(); key != c.keys.rend(); ++key) {
             keys.down.erase(*key);
@@ -165,7 +170,7 @@ TEST_F(HotkeyPageTest, WhileACombinationIsUnfinishedTheBoxShowsWhatIsHeld) {
     page.Edit4.UserKeyUp(kVkControl);
     EXPECT_EQ(page.Edit4.Text(), kNoKey) << "Esc is in force, which the box shows as none";
     EXPECT_EQ(settings.HotkeyModifier, kModifierNone);
-    EXPECT_EQ(settings.HotkeyKey, kEscKey);
+    EXPECT_EQ(settings.HotkeyKey, kVkEscape);
 }
 
 TEST_F(HotkeyPageTest, ShowingThePageBringsItInLineWithTheSettings) {
@@ -178,12 +183,12 @@ TEST_F(HotkeyPageTest, ShowingThePageBringsItInLineWithTheSettings) {
         std::int32_t keyAfter;
     };
     const Case cases[] = {
-        {"Ctrl+Alt+A", kModifierCtrlAlt, 0x41, true, "Ctrl+Alt+A", 0x41},
-        {"Ctrl+F1", kModifierCtrl, 0x70, true, "Ctrl+p", 0x70},
-        {"a modifier of 7 shows the key alone", 7, 0x41, true, "A", 0x41},
-        {"a key alone is shown as the key", kModifierNone, 0x41, true, "A", 0x41},
-        {"Pause alone", kModifierNone, 0x13, true, "\x13", 0x13},
-        {"Esc", kModifierNone, kEscKey, false, kNoKey, kEscKey},
+        {"Ctrl+Alt+A", kModifierCtrlAlt, kVkA, true, "Ctrl+Alt+A", kVkA},
+        {"Ctrl+F1", kModifierCtrl, kVkF1, true, "Ctrl+p", kVkF1},
+        {"a modifier of 7 shows the key alone", 7, kVkA, true, "A", kVkA},
+        {"a key alone is shown as the key", kModifierNone, kVkA, true, "A", kVkA},
+        {"Pause alone", kModifierNone, kVkPause, true, "\x13", kVkPause},
+        {"Esc", kModifierNone, kVkEscape, false, kNoKey, kVkEscape},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +198,7 @@ TEST_F(HotkeyPageTest, ShowingThePageBringsItInLineWithTheSettings) {
         localSettings.HotkeyModifier = c.modifier;
         localSettings.HotkeyKey = c.key;
         HotkeyPage local{localFocus, localSettings, localKeys, codePage,
-                         [] { return FrameworkOutcome(); }};
+                         [] { return SettingsFileOutcome(); }};
         local.TabSheet5.OnShow();
         EXPECT_EQ(local.RadioButton9.Checked(), c.custom);
         EXPECT_EQ(local.Edit4.Enabled(), c.custom);
@@ -206,18 +211,18 @@ TEST_F(HotkeyPageTest, ShowingThePageBringsItInLineWithTheSettings) {
 TEST_F(HotkeyPageTest, ChoosingACombinationAndLeavingWithoutAKeyKeepsEscNextTime) {
     page.TabSheet5.OnShow();
     page.RadioButton9.UserClick();
-    EXPECT_EQ(settings.HotkeyKey, kEscKey) << "the old hotkey holds until one is captured";
+    EXPECT_EQ(settings.HotkeyKey, kVkEscape) << "the old hotkey holds until one is captured";
     EXPECT_FALSE(page.TabSheet5Hide());
     EXPECT_EQ(saves, 1);
     page.TabSheet5.OnShow();
     EXPECT_TRUE(page.RadioButton8.Checked());
     EXPECT_FALSE(page.Edit4.Enabled());
     EXPECT_EQ(settings.HotkeyModifier, kModifierNone);
-    EXPECT_EQ(settings.HotkeyKey, kEscKey);
+    EXPECT_EQ(settings.HotkeyKey, kVkEscape);
 }
 
 TEST_F(HotkeyPageTest, AStoredKeyAloneStaysTheTriggerThroughShowingAndLeaving) {
-    settings.HotkeyKey = 0x13;  // Pause, put in the file by hand
+    settings.HotkeyKey = kVkPause;  // put in the file by hand
     page.TabSheet5.OnShow();
     EXPECT_TRUE(page.RadioButton9.Checked());
     EXPECT_FALSE(page.TabSheet5Hide());
@@ -225,15 +230,15 @@ TEST_F(HotkeyPageTest, AStoredKeyAloneStaysTheTriggerThroughShowingAndLeaving) {
     EXPECT_TRUE(page.RadioButton9.Checked());
     EXPECT_EQ(page.Edit4.Text(), "\x13");
     EXPECT_EQ(settings.HotkeyModifier, kModifierNone);
-    EXPECT_EQ(settings.HotkeyKey, 0x13);
+    EXPECT_EQ(settings.HotkeyKey, kVkPause);
 }
 
 TEST_F(HotkeyPageTest, TheDefaultKeyTakesEffectAtOnceAndAgainChangesNothing) {
     page.RadioButton9.UserClick();
-    Press({kVkControl}, 0x41);
+    Press({kVkControl}, kVkA);
     page.RadioButton8.UserClick();
     EXPECT_EQ(settings.HotkeyModifier, kModifierNone);
-    EXPECT_EQ(settings.HotkeyKey, kEscKey);
+    EXPECT_EQ(settings.HotkeyKey, kVkEscape);
     EXPECT_FALSE(page.Edit4.Enabled());
     EXPECT_EQ(page.Edit4.Text(), "Ctrl+A") << "the text stays";
     settings.HotkeyKey = 0x42;

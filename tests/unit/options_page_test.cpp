@@ -5,9 +5,9 @@
 
 #include "settings/OptionsPage.h"
 #include "tests/fakes/FakeCodePage.h"
+#include "tests/fakes/FakeFileDialogs.h"
 #include "tests/fakes/FakeFiles.h"
-#include "tests/fakes/FakeInput.h"
-#include "tests/fakes/FakeSystem.h"
+#include "tests/fakes/FakeMessageBoxes.h"
 
 namespace hushpane {
 namespace {
@@ -34,7 +34,7 @@ class OptionsPageTest : public ::testing::Test {
                       },
                       [this] {
                           ++saves;
-                          return FrameworkOutcome();
+                          return SettingsFileOutcome();
                       },
                       [] { return kOwner; }}};
 
@@ -97,7 +97,7 @@ TEST_F(OptionsPageTest, FirstShowingMirrorsTheSettingsAndRunsTheClicksOfTheOptio
                                updates.push_back(checked);
                                return checked ? 1 : 0;
                            },
-                           [] { return FrameworkOutcome(); }, [] { return kOwner; }}};
+                           [] { return SettingsFileOutcome(); }, [] { return kOwner; }}};
         local.Edit1.SetText(c.file);
         local.Edit2.SetText(c.web);
         localSettings.AutoOpenKind = c.loaded.AutoOpenKind;  // as loaded, after the texts

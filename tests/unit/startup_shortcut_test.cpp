@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "settings/StartupShortcut.h"
+#include "tests/fakes/FakeKernel.h"
 #include "tests/fakes/FakeRegistry.h"
 #include "tests/fakes/FakeStartupLinks.h"
-#include "tests/fakes/FakeSystem.h"
 
 namespace hushpane {
 namespace {

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "hiding/ToggleController.h"
-#include "tests/fakes/FakeSystem.h"
+#include "platform/VirtualKeys.h"
+#include "tests/fakes/FakeMessageBoxes.h"
 
 namespace hushpane {
 namespace {
@@ -64,19 +65,19 @@ struct AcceptanceCase {
 
 TEST(ToggleControllerTest, AcceptsExactlyTheHotkeyPairOrTheMouseCode) {
     const AcceptanceCase cases[] = {
-        {"Esc with no modifier", kModifierNone, kEscKey, 208, Notify(0, 27), true},
-        {"Ctrl with Esc", kModifierNone, kEscKey, 208, Notify(2, 27), false},
-        {"mouse code, any lParam", kModifierNone, kEscKey, 208, Notify(208, 99999), true},
-        {"mouse code, lParam 0", kModifierNone, kEscKey, 208, Notify(208, 0), true},
+        {"Esc with no modifier", kModifierNone, kVkEscape, 208, Notify(0, 27), true},
+        {"Ctrl with Esc", kModifierNone, kVkEscape, 208, Notify(2, 27), false},
+        {"mouse code, any lParam", kModifierNone, kVkEscape, 208, Notify(208, 99999), true},
+        {"mouse code, lParam 0", kModifierNone, kVkEscape, 208, Notify(208, 0), true},
         {"modifier matches, other key", kModifierCtrl, 0x41, 208, Notify(2, 0x42), false},
         {"Ctrl+A hotkey", kModifierCtrl, 0x41, 208, Notify(2, 0x41), true},
         {"old Esc after a new hotkey", kModifierCtrl, 0x41, 208, Notify(0, 27), false},
-        {"other message number", kModifierNone, kEscKey, 208, Notify(0, 27, 2009), false},
-        {"WM_KEYDOWN with Esc", kModifierNone, kEscKey, 208, Notify(0, 27, 0x100), false},
+        {"other message number", kModifierNone, kVkEscape, 208, Notify(0, 27, 2009), false},
+        {"WM_KEYDOWN with Esc", kModifierNone, kVkEscape, 208, Notify(0, 27, 0x100), false},
         {"negative key kept exact", kModifierNone, -1, 208, Notify(0, -1), true},
-        {"high bits beyond 32 ignored", kModifierNone, kEscKey, 208,
+        {"high bits beyond 32 ignored", kModifierNone, kVkEscape, 208,
          Notify(0x100000000ULL, 0x10000001BLL), true},
-        {"mouse code moved", kModifierNone, kEscKey, 7, Notify(208, 0), false},
+        {"mouse code moved", kModifierNone, kVkEscape, 7, Notify(208, 0), false},
         {"modifier equal to the mouse code", 208, 65, 208, Notify(208, 1), true},
     };
     for (const AcceptanceCase& c : cases) {
@@ -188,11 +189,11 @@ struct BoxKeyCase {
 
 TEST(ToggleControllerTest, AKeyThatAnswersOneOfOurBoxesInFrontIsNoPress) {
     const BoxKeyCase cases[] = {
-        {"Esc closing the box", kModifierNone, kEscKey, true, false},
+        {"Esc closing the box", kModifierNone, kVkEscape, true, false},
         {"Enter closing the box", kModifierNone, 0x0D, true, false},
         {"Space closing the box", kModifierNone, 0x20, true, false},
         {"Alt+F4 closing the box", kModifierAlt, 0x73, true, false},
-        {"Esc with the box behind another program", kModifierNone, kEscKey, false, true},
+        {"Esc with the box behind another program", kModifierNone, kVkEscape, false, true},
         {"a combination the box ignores", kModifierCtrlAlt, 0x5A, true, true},
         {"the middle button", 208, 0, true, true},
     };

@@ -7,8 +7,8 @@
 
 #include "hiding/TrayHider.h"
 #include "tests/fakes/FakeBackgroundWorker.h"
+#include "tests/fakes/FakeMessageBoxes.h"
 #include "tests/fakes/FakeNotificationArea.h"
-#include "tests/fakes/FakeSystem.h"
 #include "tests/fakes/FakeWindowManager.h"
 
 namespace hushpane {

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/VirtualKeys.h"
 #include "platform/win32/Win32FileDialogs.h"
 #include "platform/win32/Win32KeyState.h"
 

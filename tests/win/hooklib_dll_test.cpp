@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/HookProtocol.h"
+#include "platform/VirtualKeys.h"
 #include "platform/win32/HookExport.h"
 #include "platform/win32/Owners.h"
 
@@ -28,9 +29,6 @@ using std::chrono::steady_clock;
 constexpr milliseconds kArrivalTimeout{2000};
 // How long to keep listening after the expected notifications, to catch extra ones.
 constexpr milliseconds kQuietPeriod{300};
-
-constexpr WORD kVkEscape = VK_ESCAPE;
-constexpr WORD kVkA = 'A';
 
 struct Report {
     std::uintptr_t wParam;

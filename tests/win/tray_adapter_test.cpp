@@ -17,6 +17,7 @@
 
 #include "hiding/HidingState.h"
 #include "hiding/TrayHider.h"
+#include "platform/win32/HwndConversion.h"
 #include "platform/win32/Win32MessageBoxes.h"
 #include "platform/win32/Win32NotificationArea.h"
 #include "platform/win32/Win32WindowManager.h"
@@ -89,7 +90,7 @@ class TestShell {
     TestShell& operator=(const TestShell&) = delete;
 
     NotificationAreaWindows windows() const {
-        return {reinterpret_cast<WindowHandle>(taskbar_), reinterpret_cast<WindowHandle>(toolbar_)};
+        return {win32::FromHwnd(taskbar_), win32::FromHwnd(toolbar_)};
     }
     void Thaw() { SetEvent(thaw_); }
     // True once the shell's thread has dealt with everything sent or posted to it before.
@@ -478,7 +479,7 @@ class ClassWindow {
     ClassWindow(const ClassWindow&) = delete;
     ClassWindow& operator=(const ClassWindow&) = delete;
     HWND hwnd() const { return window_; }
-    WindowHandle handle() const { return reinterpret_cast<WindowHandle>(window_); }
+    WindowHandle handle() const { return win32::FromHwnd(window_); }
 
   private:
     HWND window_;

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/win32/HwndConversion.h"
 #include "platform/win32/Owners.h"
 #include "platform/win32/ShellMessenger.h"
 #include "platform/win32/Win32HiddenRecordFile.h"
@@ -47,7 +48,7 @@ class FrozenWindowThread {
     FrozenWindowThread& operator=(const FrozenWindowThread&) = delete;
 
     HWND hwnd() const { return window_; }
-    WindowHandle handle() const { return reinterpret_cast<WindowHandle>(window_); }
+    WindowHandle handle() const { return win32::FromHwnd(window_); }
     void Thaw() { SetEvent(thaw_.get()); }
 
   private:

@@ -5,6 +5,7 @@
 
 #include "hiding/HidingState.h"
 #include "hiding/WindowHider.h"
+#include "platform/win32/HwndConversion.h"
 #include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32Kernel.h"
 #include "platform/win32/Win32Ticker.h"
@@ -25,7 +26,7 @@ class TestWindow {
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
     HWND hwnd() const { return window_; }
-    WindowHandle handle() const { return reinterpret_cast<WindowHandle>(window_); }
+    WindowHandle handle() const { return win32::FromHwnd(window_); }
 
   private:
     HWND window_;

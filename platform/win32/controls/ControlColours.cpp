@@ -22,6 +22,7 @@ HBRUSH PrepareControlColours(controls::ControlKind kind, HDC dc) {
         case ControlKind::ReadOnlyEdit:
             // A read-only or disabled edit box asks as a static control would and would get the
             // button face; the window framework keeps every edit box in the window colour.
+            // https://learn.microsoft.com/en-us/windows/win32/controls/wm-ctlcolorstatic
             return Paint(dc, COLOR_WINDOW, GetSysColor(COLOR_WINDOWTEXT));
         default:
             // Check boxes, radio buttons, labels and group boxes on a page would otherwise get

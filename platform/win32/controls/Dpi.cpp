@@ -20,6 +20,7 @@ UINT ScreenDpi() {
 UINT WindowDpi(HWND window) {
     // Windows 10 1607 and later know each window's own resolution; earlier systems have one for
     // the whole screen.
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-getdpiforwindow
     static const auto getDpiForWindow =
         SystemFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
     if (getDpiForWindow) {

@@ -32,6 +32,7 @@ void Clip(HWND upper, const std::vector<ListedWindow>& windows, std::size_t uppe
     }
     // A control that overlaps nothing (any more) gets its whole rectangle back. A region given
     // to the window is the window's to delete.
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-setwindowrgn
     SetWindowRgn(upper, cut ? region.release() : nullptr, TRUE);
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <set>
-#include <string>
 
-#include "platform/FileDialogs.h"
 #include "platform/KeyState.h"
 
 namespace hushpane::fake {
@@ -16,17 +14,6 @@ class FakeKeyState : public KeyState {
     std::set<std::uint16_t> downNow;
     bool IsKeyDown(std::uint16_t virtualKey) override { return down.count(virtualKey) != 0; }
     bool IsKeyDownNow(std::uint16_t virtualKey) override { return downNow.count(virtualKey) != 0; }
-};
-
-// The file the user picks next in the file-open dialog; nothing means Cancel.
-class FakeFileDialogs : public FileDialogs {
-  public:
-    std::optional<std::string> nextChoice;
-    int shown = 0;
-    std::optional<std::string> ChooseFileToOpen(WindowHandle /*owner*/) override {
-        ++shown;
-        return nextChoice;
-    }
 };
 
 }  // namespace hushpane::fake
