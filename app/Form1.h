@@ -58,8 +58,8 @@ class TForm1 {
     controls::PageControl& pages() { return PageControl1; }
 
   private:
-    // Shows a settings file error in the error box, as the framework shows an error that ends
-    // an event handler; the program goes on. True when there was one.
+    // Shows a settings file error in the error box, and the program goes on. True when there
+    // was one.
     bool ShowingError(const SettingsFileOutcome& outcome);
     bool IsKeyTypedIntoHotkeyBox(const QueuedMessage& Msg) const;
     [[nodiscard]] SettingsFileOutcome SavePageShowing();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/HookProtocol.h"
+#include "platform/VirtualKeys.h"
+
 namespace hushpane {
 namespace {
 
