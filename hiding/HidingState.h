@@ -6,6 +6,7 @@
 
 #include "hiding/WindowId.h"
 #include "platform/Types.h"
+#include "platform/WindowManager.h"
 
 namespace hushpane {
 
@@ -18,6 +19,11 @@ struct RecordedWindow {
 
     bool operator==(const RecordedWindow&) const = default;
 };
+
+// Asks Windows who the window is, once, as it is listed to go.
+inline RecordedWindow RecordWindow(WindowManager& windows, WindowHandle window) {
+    return {window, windows.GetWindowProcessId(window), windows.GetWindowClassName(window)};
+}
 
 // What the hiding engine remembers between presses, for the whole run.
 struct HidingState {

@@ -49,14 +49,9 @@ void TrayHider::HideListed() {
     listings_.pop_front();
     if (!listing.wanted) return;
     const std::vector<std::int32_t> toHide = ChooseButtonsToHide(listing.buttons);
-    state_.TrayChevron = RecordedWindow{};
-    state_.TrayChevron.handle = listing.chevron;
     state_.TrayChevronHidden = listing.chevron != kNoWindow;
-    if (state_.TrayChevronHidden) {
-        // Asked once, as it goes: the record names it by these until it is back.
-        state_.TrayChevron.processId = windows_.GetWindowProcessId(listing.chevron);
-        state_.TrayChevron.className = windows_.GetWindowClassName(listing.chevron);
-    }
+    state_.TrayChevron =
+        state_.TrayChevronHidden ? RecordWindow(windows_, listing.chevron) : RecordedWindow{};
     if (toHide.empty() && !state_.TrayChevronHidden) return;
     recordChanged_();
     NotificationArea& area = area_;

@@ -64,8 +64,7 @@ void WindowHider::ListIfEligible(WindowHandle window, bool spareUntitled) {
     const std::string title = windows_.GetWindowTextAnsi(window, kTitleBufferSize);
     if (spareUntitled && title.empty()) return;
     if (title == kDesktopWindowTitle) return;
-    state_.HiddenWindows.push_back(
-        {window, windows_.GetWindowProcessId(window), windows_.GetWindowClassName(window)});
+    state_.HiddenWindows.push_back(RecordWindow(windows_, window));
 }
 
 bool WindowHider::IsSameWindow(const RecordedWindow& recorded) {
