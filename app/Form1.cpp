@@ -19,11 +19,12 @@ TForm1::TForm1(Platform& platform)
            [this] { return store_.SaveOptionSettings(settings_); }, [this] { return Handle; }}),
       hotkey_(focus_, settings_, platform.keys, platform.codePage,
               [this] { return store_.SaveHotkeySettings(settings_); }),
+      hotkeyWhileCleared_(platform.hotkeys, platform.boxes, settings_, [this] { return Handle; }),
       session_(
           platform, settings_, texts::kApplicationTitle, [this] { return Handle; },
-          [this] { return toggle_.LastPressByMouse(); }),
+          [this] { return toggle_.LastPressByMouse(); }, [this] { hotkeyWhileCleared_.Release(); }),
       hookBinding_(platform.hookLibrary),
-      toggle_(settings_, session_, platform.boxes),
+      toggle_(settings_, session_, platform.boxes, hotkeyWhileCleared_),
       TrayIcon1(platform.notificationIcon, platform.worker, platform.iconTicker,
                 [this] { return !toggle_.NextToggleHides(); }) {
     // Leaving a page saves it; a file that cannot be written is reported and the page change

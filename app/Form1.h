@@ -6,6 +6,7 @@
 #include "app/TrayIconKeeper.h"
 #include "hiding/HidingSession.h"
 #include "hiding/ToggleController.h"
+#include "hiding/TriggerHotkey.h"
 #include "hook/HookBinding.h"
 #include "platform/Platform.h"
 #include "platform/controls/Layout.h"
@@ -73,6 +74,7 @@ class TForm1 {
     HotkeyPage hotkey_;
     controls::TabSheet TabSheet3;  // the About page
     controls::PageControl PageControl1{focus_};
+    TriggerHotkey hotkeyWhileCleared_;
     HidingSession session_;
     HookBinding hookBinding_;
     ToggleController toggle_;

@@ -6,15 +6,21 @@ namespace hushpane {
 
 HidingSession::HidingSession(Platform& platform, const Settings& settings, std::string caption,
                              std::function<WindowHandle()> ownerWindow,
-                             std::function<bool()> pressByMouse)
+                             std::function<bool()> pressByMouse, std::function<void()> frontDecided)
     : worker_(platform.worker),
       settings_(settings),
       ownerWindow_(std::move(ownerWindow)),
       pressByMouse_(std::move(pressByMouse)),
-      windowHider_(platform.windows, platform.kernel, platform.clock, platform.stackTicker, state_,
-                   [this] { RecordChanged(); }),
-      watch_(platform.windows, windowHider_, platform.clock, platform.keys, platform.watchTicker,
-             settings),
+      windowHider_(
+          platform.windows, platform.kernel, platform.clock, platform.stackTicker, state_,
+          [this] { RecordChanged(); }, std::move(frontDecided)),
+      watch_(platform.windows, windowHider_, platform.clock, platform.watchTicker,
+             platform.showEvents,
+             [this](const RecordedWindow& window) {
+                 // Nothing of it is ours to bring back, after a kill either.
+                 windowHider_.Forget(window);
+                 RecordChanged();
+             }),
       trayHider_(platform.windows, platform.notificationArea, platform.boxes, platform.worker,
                  state_, std::move(caption), [this] { RecordChanged(); }),
       muter_(platform.mixer, [this] { RecordChanged(); }),
@@ -27,9 +33,9 @@ void HidingSession::Begin() {
 }
 
 void HidingSession::SetWindowsHidden(bool hide) {
-    windowHider_.SetWindowsHidden(hide, settings_.HideFloating != 0);
+    windowHider_.SetWindowsHidden(hide, settings_.HideFloating != 0, !pressByMouse_());
     if (hide) {
-        watch_.Start(state_.HiddenWindows, pressByMouse_());
+        watch_.Start(state_.HiddenWindows);
     } else {
         watch_.Stop();
     }
@@ -53,6 +59,11 @@ void HidingSession::OpenAfterHide() {
 
 void HidingSession::PutSavedVolumeBack() {
     muter_.PutSavedVolumeBack();
+}
+
+void HidingSession::UserInput() {
+    watch_.UserInput();
+    windowHider_.UserInput();
 }
 
 void HidingSession::Finish() {

@@ -27,9 +27,12 @@ class HidingSession : public ToggleActions {
   public:
     // caption: the title of the box a failed pass of the notification area shows.
     // ownerWindow: the window that owns what auto-open opens.
-    // pressByMouse: whether the press running now came from the mouse button.
+    // pressByMouse: whether the press running now came from the mouse button, which gives no
+    // right to set the foreground. frontDecided: a show has activated the window that was in
+    // front, or has settled that it will not.
     HidingSession(Platform& platform, const Settings& settings, std::string caption,
-                  std::function<WindowHandle()> ownerWindow, std::function<bool()> pressByMouse);
+                  std::function<WindowHandle()> ownerWindow, std::function<bool()> pressByMouse,
+                  std::function<void()> frontDecided);
 
     // At start-up, before the first press: finds the notification area, and brings back what a
     // run that ended while the screen was cleared left hidden.
@@ -41,6 +44,7 @@ class HidingSession : public ToggleActions {
     void ShowTrayButtons() override;
     void OpenAfterHide() override;
     void PutSavedVolumeBack() override;
+    void UserInput() override;
 
     // Before the program ends: waits for the notification area's passes still under way and
     // what follows them, the record's removal included once the last show pass has ended.

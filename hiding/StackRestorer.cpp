@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "hiding/ActivationRule.h"
 #include "hiding/StackOrder.h"
 
 namespace hushpane {
@@ -21,12 +22,15 @@ constexpr std::uint32_t kGiveUpAfterMs = 3000;
 
 }  // namespace
 
-void StackRestorer::Start(const std::vector<WindowHandle>& shown, WindowHandle front) {
+void StackRestorer::Start(const std::vector<WindowHandle>& shown, WindowHandle front,
+                          std::vector<WindowHandle> taken, bool foregroundRight) {
+    Stop();
     topmost_.clear();
     ordinary_.clear();
     asked_.clear();
     front_ = front;
-    frontActivated_ = false;
+    taken_ = std::move(taken);
+    foregroundRight_ = foregroundRight;
     startedAt_ = clock_.Now();
     // Always-on-top windows and the others stand in two groups, each put back in itself.
     if (front != kNoWindow) {
@@ -35,15 +39,23 @@ void StackRestorer::Start(const std::vector<WindowHandle>& shown, WindowHandle f
     for (const WindowHandle window : shown) {
         if (window != front) (windows_.IsTopmost(window) ? topmost_ : ordinary_).push_back(window);
     }
+    ordered_ = topmost_.size() + ordinary_.size() < 2;
+    frontPending_ = front != kNoWindow;
+    if (!frontPending_) frontDecided_();
+    if (ordered_ && !frontPending_) return;
     ticker_.Start(kRoundMs, [this] { Tick(); });
 }
 
 void StackRestorer::Stop() {
     ticker_.Stop();
+    ordered_ = true;
+    if (frontPending_) FrontDecided();
 }
 
 void StackRestorer::Tick() {
-    if (Round() || IsLater(clock_.Now(), startedAt_ + kGiveUpAfterMs)) Stop();
+    if (frontPending_) ActivateFrontOnceShown();
+    if (!ordered_) ordered_ = Round();
+    if ((ordered_ && !frontPending_) || IsLater(clock_.Now(), startedAt_ + kGiveUpAfterMs)) Stop();
 }
 
 bool StackRestorer::Round() {
@@ -52,7 +64,6 @@ bool StackRestorer::Round() {
     std::vector<WindowHandle> stack;
     windows_.EnumerateTopLevelWindows([&stack](WindowHandle window) { stack.push_back(window); });
     bool ordered = true;
-    bool frontSettled = true;
     for (const std::vector<WindowHandle>* group : {&topmost_, &ordinary_}) {
         // Only windows already shown: under some systems showing a window raises it to the top,
         // so one still on its way would undo any move made before.
@@ -69,7 +80,6 @@ bool StackRestorer::Round() {
         for (const StackMove& move : moves) moving.insert(move.window);
         for (const StackMove& move : moves) {
             ordered = false;
-            if (move.window == front_) frontSettled = false;
             if (move.above != kNoWindow && moving.count(move.above) != 0) continue;
             const auto asked = asked_.find(move.window);
             if (asked != asked_.end() && asked->second.above == move.above &&
@@ -80,7 +90,7 @@ bool StackRestorer::Round() {
             asked_[move.window] = {move.above, now};
         }
     }
-    return ActivateFront(frontSettled) && ordered;
+    return ordered;
 }
 
 bool StackRestorer::AllShown() {
@@ -92,23 +102,22 @@ bool StackRestorer::AllShown() {
     return true;
 }
 
-bool StackRestorer::ActivateFront(bool frontSettled) {
-    if (front_ == kNoWindow || frontActivated_) return true;
-    // Once it shows and stands on top: activating a window that is not shown yet comes to
-    // nothing under some systems.
-    if (!frontSettled || !windows_.IsWindowVisible(front_)) return false;
-    frontActivated_ = true;
-    // Windows lets a program set the foreground window only on some conditions, one being that
-    // no window holds the foreground; a low-level hook gives us none of the others. Asked
-    // anyway, it refuses and flashes the window's taskbar button instead, so where the rules
-    // refuse, the window stays on top of the others, inactive.
-    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-setforegroundwindow
-    const WindowHandle foreground = windows_.GetForegroundWindow();
-    if (foreground == kNoWindow ||
-        windows_.GetWindowProcessId(foreground) == kernel_.CurrentProcessId()) {
+void StackRestorer::ActivateFrontOnceShown() {
+    // At once, not once the stack has settled: the right to set the foreground lasts only until
+    // the user's next input. But not before it shows: activating a window that is not shown yet
+    // comes to nothing under some systems.
+    if (!windows_.IsWindowVisible(front_)) return;
+    if (MayTakeForeground(windows_, kernel_.CurrentProcessId(), windows_.GetForegroundWindow(),
+                          taken_, foregroundRight_)) {
+        // Activating raises the window to the top of its group, where it stood.
         windows_.SetForegroundWindow(front_);
     }
-    return true;
+    FrontDecided();
+}
+
+void StackRestorer::FrontDecided() {
+    frontPending_ = false;
+    frontDecided_();
 }
 
 }  // namespace hushpane

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -19,15 +21,29 @@ namespace hushpane {
 // way would land in the wrong place. So a move is asked only once the window it goes below
 // stands where it should, round by round on a quick tick, until the order holds. A window whose
 // program does not answer holds up only the windows that go below it, and only until time runs
-// out.
+// out. Once the user presses a key or a button, nothing moves any more.
 class StackRestorer {
   public:
-    StackRestorer(WindowManager& windows, Kernel& kernel, Clock& clock, Ticker& ticker)
-        : windows_(windows), kernel_(kernel), clock_(clock), ticker_(ticker) {}
+    // frontDecided runs once the front window has been activated, or it is settled that it
+    // will not be.
+    StackRestorer(WindowManager& windows, Kernel& kernel, Clock& clock, Ticker& ticker,
+                  std::function<void()> frontDecided)
+        : windows_(windows),
+          kernel_(kernel),
+          clock_(clock),
+          ticker_(ticker),
+          frontDecided_(std::move(frontDecided)) {}
+    ~StackRestorer() { ticker_.Stop(); }
+    StackRestorer(const StackRestorer&) = delete;
+    StackRestorer& operator=(const StackRestorer&) = delete;
 
     // shown: front to back as they stood at the hide; front: the one that was in front, or
-    // kNoWindow. The rounds start once the windows have shown, or have had time to.
-    void Start(const std::vector<WindowHandle>& shown, WindowHandle front);
+    // kNoWindow; taken: every window the hide took. foregroundRight: the show press gave us the
+    // right to set the foreground. The rounds start once the windows have shown, or have had
+    // time to; the front window is activated as soon as it shows, while that right lasts.
+    void Start(const std::vector<WindowHandle>& shown, WindowHandle front,
+               std::vector<WindowHandle> taken, bool foregroundRight);
+    // Nothing moves or is activated any more.
     void Stop();
 
     void Tick();
@@ -36,17 +52,22 @@ class StackRestorer {
     // Asks the moves that can be asked now; true once nothing is left to do.
     bool Round();
     bool AllShown();
-    bool ActivateFront(bool frontSettled);
+    void ActivateFrontOnceShown();
+    void FrontDecided();
 
     WindowManager& windows_;
     Kernel& kernel_;
     Clock& clock_;
     Ticker& ticker_;
+    std::function<void()> frontDecided_;
     // Front to back, the one in front first; one list per group.
     std::vector<WindowHandle> topmost_;
     std::vector<WindowHandle> ordinary_;
     WindowHandle front_ = kNoWindow;
-    bool frontActivated_ = false;
+    std::vector<WindowHandle> taken_;
+    bool foregroundRight_ = false;
+    bool frontPending_ = false;
+    bool ordered_ = true;
     // The move each window was last asked for, and when: asked once, then waited for a while.
     struct Asked {
         WindowHandle above = kNoWindow;

@@ -14,6 +14,9 @@ class ToggleActions {
     virtual void OpenAfterHide() = 0;
     // Puts back a volume a hide muted, whatever the mute option says by now.
     virtual void PutSavedVolumeBack() = 0;
+    // The user pressed a key or a mouse button that is no press: from here on, what happens on
+    // the screen is the user's doing.
+    virtual void UserInput() = 0;
 };
 
 }  // namespace hushpane

@@ -1,6 +1,8 @@
 #include "hiding/ToggleController.h"
 
 #include "hiding/BoxClosingKeys.h"
+#include "platform/HotkeyRegistration.h"
+#include "platform/WindowMessages.h"
 
 namespace hushpane {
 namespace {
@@ -16,7 +18,13 @@ std::int32_t KeyOf(const QueuedMessage& message) {
 }  // namespace
 
 void ToggleController::HandleQueuedMessage(const QueuedMessage& message) {
-    if (message.message != HookNotifyMessage) return;
+    if (message.message == wm::kHotkey && message.wParam == kTriggerHotkeyId) {
+        HandleHotkey();
+        return;
+    }
+    if (message.message != HookNotifyMessage && message.message != hooklib::kHookButtonMessage) {
+        return;
+    }
     // Decided as the key arrives: by the time a held press is looked at, the box it closed
     // is gone.
     if (IsKeyForOwnBox(message)) return;
@@ -24,12 +32,37 @@ void ToggleController::HandleQueuedMessage(const QueuedMessage& message) {
         heldDuringPress_.push_back(message);
         return;
     }
-    if (IsPress(message)) RunPress(message);
+    HandleNotification(message);
     while (!heldDuringPress_.empty()) {
         const QueuedMessage held = heldDuringPress_.front();
         heldDuringPress_.pop_front();
-        if (IsPress(held)) RunPress(held);
+        HandleNotification(held);
     }
+}
+
+void ToggleController::HandleNotification(const QueuedMessage& message) {
+    if (message.message == HookNotifyMessage && IsPress(message)) {
+        RunPress(message);
+        return;
+    }
+    hotkeyFollows_ = false;
+    actions_.UserInput();
+}
+
+void ToggleController::HandleHotkey() {
+    if (hotkeyFollows_) {
+        // The library heard this press and it has run: the hotkey only brought the right to
+        // set the foreground.
+        hotkeyFollows_ = false;
+        return;
+    }
+    // The library hears nothing while a window of a program with more rights than ours is in
+    // front; the hotkey still does. Only ever a show: a hotkey is registered only while the
+    // screen is cleared.
+    if (pressRunning_ || NextToggleHides_ != 0) return;
+    RunPress(QueuedMessage{kNoWindow, HookNotifyMessage,
+                           static_cast<std::uintptr_t>(settings_.HotkeyModifier),
+                           static_cast<std::intptr_t>(settings_.HotkeyKey)});
 }
 
 bool ToggleController::IsPress(const QueuedMessage& message) const {
@@ -51,12 +84,15 @@ void ToggleController::RunPress(const QueuedMessage& message) {
     lastPressByMouse_ =
         ModifierOf(message) == settings_.MouseCode &&
         !(KeyOf(message) == settings_.HotkeyKey && ModifierOf(message) == settings_.HotkeyModifier);
+    hotkeyFollows_ = !lastPressByMouse_ && hotkey_.IsRegistered();
     const bool hide = NextToggleHides_ != 0;
     actions_.SetWindowsHidden(hide);
     if (settings_.MuteWhileHidden != 0) actions_.ToggleMute();
     if (hide) {
         actions_.HideTrayButtons();
         if (settings_.AutoOpen != 0) actions_.OpenAfterHide();
+        // Last, once any box the press showed has closed.
+        hotkey_.Claim();
     } else {
         actions_.ShowTrayButtons();
     }
@@ -70,6 +106,7 @@ void ToggleController::ShowBeforeClose() {
     actions_.PutSavedVolumeBack();
     actions_.ShowTrayButtons();
     NextToggleHides_ = 1;
+    hotkey_.Release();
 }
 
 }  // namespace hushpane

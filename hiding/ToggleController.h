@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "hiding/ToggleActions.h"
+#include "hiding/TriggerHotkey.h"
 #include "platform/HookProtocol.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Types.h"
@@ -19,8 +20,10 @@ inline constexpr std::uint32_t HookNotifyMessage = hooklib::kHookNotifyMessage;
 class ToggleController {
   public:
     // boxes tells whether one of our message boxes is in front, taking the keys typed.
-    ToggleController(const Settings& settings, ToggleActions& actions, MessageBoxes& boxes)
-        : settings_(settings), actions_(actions), boxes_(boxes) {}
+    // hotkey: claimed as the last step of every hide press.
+    ToggleController(const Settings& settings, ToggleActions& actions, MessageBoxes& boxes,
+                     TriggerHotkey& hotkey)
+        : settings_(settings), actions_(actions), boxes_(boxes), hotkey_(hotkey) {}
 
     // Sees every message a loop of ours takes from the queue, before it is dispatched.
     void HandleQueuedMessage(const QueuedMessage& message);
@@ -33,6 +36,8 @@ class ToggleController {
     bool LastPressByMouse() const { return lastPressByMouse_; }
 
   private:
+    void HandleNotification(const QueuedMessage& message);
+    void HandleHotkey();
     bool IsPress(const QueuedMessage& message) const;
     bool IsKeyForOwnBox(const QueuedMessage& message);
     void RunPress(const QueuedMessage& message);
@@ -40,12 +45,18 @@ class ToggleController {
     const Settings& settings_;
     ToggleActions& actions_;
     MessageBoxes& boxes_;
+    TriggerHotkey& hotkey_;
     std::int32_t NextToggleHides_ = 1;
     // A press can open a message box whose loop brings us further notifications; those wait
     // here until the press has finished, so presses never run inside each other.
     bool pressRunning_ = false;
     bool lastPressByMouse_ = false;
     std::deque<QueuedMessage> heldDuringPress_;
+    // The input-hook library hears a key before the system turns it into a hotkey, so its
+    // notification is always ahead of the WM_HOTKEY of the same press in the queue. True from a
+    // press made by key while the hotkey was registered, until that WM_HOTKEY or any later
+    // input: a WM_HOTKEY that finds it false was not heard by the library.
+    bool hotkeyFollows_ = false;
 };
 
 }  // namespace hushpane

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+
+#include "hiding/CloakedWindows.h"
 
 namespace hushpane {
 namespace {
@@ -15,9 +18,9 @@ constexpr const char* kDesktopWindowTitle = "Program Manager";
 
 }  // namespace
 
-void WindowHider::SetWindowsHidden(bool hide, bool hideFloating) {
+void WindowHider::SetWindowsHidden(bool hide, bool hideFloating, bool foregroundRight) {
     if (!hide) {
-        ShowHiddenWindows();
+        ShowHiddenWindows(foregroundRight);
         return;
     }
     // A show's restacking still under way would only move hidden windows about.
@@ -64,7 +67,13 @@ void WindowHider::ListIfEligible(WindowHandle window, bool spareUntitled) {
     const std::string title = windows_.GetWindowTextAnsi(window, kTitleBufferSize);
     if (spareUntitled && title.empty()) return;
     if (title == kDesktopWindowTitle) return;
+    if (IsCloaked(windows_, window)) return;
     state_.HiddenWindows.push_back(RecordWindow(windows_, window));
+}
+
+void WindowHider::Forget(const RecordedWindow& window) {
+    std::erase(state_.HiddenWindows, window);
+    if (state_.FrontWindow == window.handle) state_.FrontWindow = {};
 }
 
 bool WindowHider::IsSameWindow(const RecordedWindow& recorded) {
@@ -73,25 +82,32 @@ bool WindowHider::IsSameWindow(const RecordedWindow& recorded) {
            windows_.GetWindowClassName(window) == recorded.className;
 }
 
-void WindowHider::ShowHiddenWindows() {
+void WindowHider::ShowHiddenWindows(bool foregroundRight) {
     // Bottom of the stack first: where showing a window raises it (as under Wine), the windows
     // of one program then come up in their order by themselves. Each is asked to show as soon
     // as it is known to be ours, so its program starts on it while the rest are looked at.
     std::vector<WindowHandle> shown;
+    std::vector<WindowHandle> taken;
     WindowHandle front = kNoWindow;
     for (auto recorded = state_.HiddenWindows.rbegin(); recorded != state_.HiddenWindows.rend();
          ++recorded) {
         // A handle the system has since given to another window keeps that window as it is.
         if (!IsSameWindow(*recorded)) continue;
         const WindowHandle window = recorded->handle.Handle();
+        taken.push_back(window);
+        // One still on the screen never went, or its program or the user brought it back: it
+        // stays where it is. It is asked to show all the same, which changes nothing on a
+        // visible window, so that a hide still waiting in a busy program's queue is undone.
+        const bool stayedOnScreen = windows_.IsWindowVisible(window);
         windows_.ShowWindow(window, ShowCommand::Show);
+        if (stayedOnScreen) continue;
         shown.push_back(window);
         if (recorded->handle == state_.FrontWindow) front = window;
     }
     std::reverse(shown.begin(), shown.end());
     // The hide's own activations, the windows' programs meanwhile and the shows themselves may
     // have moved them.
-    stack_.Start(shown, front);
+    stack_.Start(shown, front, std::move(taken), foregroundRight);
     state_.HiddenWindows.clear();
     state_.FrontWindow = {};
 }

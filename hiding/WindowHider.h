@@ -22,15 +22,24 @@ class WindowHider {
     // recordBeforeHiding runs once the pass has listed the windows it hides, before the first
     // of them goes.
     // stackTicker: the quick tick on which the stack order is put back after a show.
+    // frontDecided runs once a show has activated the front window, or has settled that it
+    // will not.
     WindowHider(WindowManager& windows, Kernel& kernel, Clock& clock, Ticker& stackTicker,
-                HidingState& state, std::function<void()> recordBeforeHiding)
+                HidingState& state, std::function<void()> recordBeforeHiding,
+                std::function<void()> frontDecided)
         : windows_(windows),
-          stack_(windows, kernel, clock, stackTicker),
+          stack_(windows, kernel, clock, stackTicker, std::move(frontDecided)),
           state_(state),
           recordBeforeHiding_(std::move(recordBeforeHiding)) {}
 
-    // hide: a hide pass with the filter chosen by hideFloating; otherwise the show pass.
-    void SetWindowsHidden(bool hide, bool hideFloating);
+    // hide: a hide pass with the filter chosen by hideFloating; otherwise the show pass, which
+    // activates the front window as far as foregroundRight (the press gave us the right to set
+    // the foreground) allows.
+    void SetWindowsHidden(bool hide, bool hideFloating, bool foregroundRight = false);
+    // The user pressed a key or a button: a show's restacking stops where it is.
+    void UserInput() { stack_.Stop(); }
+    // A window that never went, which the show is to leave alone.
+    void Forget(const RecordedWindow& window);
 
     // The two filters, one call per top-level window: each lists a window that is to go.
     void HideTitledWindow(WindowHandle window);
@@ -45,7 +54,7 @@ class WindowHider {
 
   private:
     void ListIfEligible(WindowHandle window, bool spareUntitled);
-    void ShowHiddenWindows();
+    void ShowHiddenWindows(bool foregroundRight);
 
     WindowManager& windows_;
     StackRestorer stack_;

@@ -11,7 +11,9 @@ namespace hushpane::hooklib {
 
 static_assert(kKeyDownMessage == WM_KEYDOWN && kKeyUpMessage == WM_KEYUP);
 static_assert(kSysKeyDownMessage == WM_SYSKEYDOWN && kSysKeyUpMessage == WM_SYSKEYUP);
-static_assert(kMiddleButtonDownMessage == WM_MBUTTONDOWN);
+static_assert(kMiddleButtonDownMessage == WM_MBUTTONDOWN &&
+              kLeftButtonDownMessage == WM_LBUTTONDOWN);
+static_assert(kRightButtonDownMessage == WM_RBUTTONDOWN && kXButtonDownMessage == WM_XBUTTONDOWN);
 static_assert(kVkShift == VK_SHIFT && kVkControl == VK_CONTROL && kVkMenu == VK_MENU);
 static_assert(kVkLeftShift == VK_LSHIFT && kVkRightShift == VK_RSHIFT);
 static_assert(kVkLeftControl == VK_LCONTROL && kVkRightControl == VK_RCONTROL);

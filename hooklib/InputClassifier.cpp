@@ -77,10 +77,16 @@ std::optional<Notification> InputClassifier::OnKey(std::uint32_t message, std::u
 }
 
 std::optional<Notification> ClassifyMouse(std::uint32_t message) {
-    if (message != kMiddleButtonDownMessage) {
-        return std::nullopt;
+    switch (message) {
+        case kMiddleButtonDownMessage:
+            return Notification{kMiddleButtonCode, 0};
+        case kLeftButtonDownMessage:
+        case kRightButtonDownMessage:
+        case kXButtonDownMessage:
+            return Notification{0, 0, kHookButtonMessage};
+        default:
+            return std::nullopt;
     }
-    return Notification{kMiddleButtonCode, 0};
 }
 
 }  // namespace hushpane::hooklib

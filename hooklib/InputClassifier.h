@@ -5,13 +5,16 @@
 #include <optional>
 
 #include "hooklib/InputCodes.h"
+#include "platform/HookProtocol.h"
 
 namespace hushpane::hooklib {
 
-// The WPARAM/LPARAM pair of one notification to the target window.
+// One notification to the target window: its WPARAM/LPARAM pair, and the message that carries
+// them.
 struct Notification {
     std::uintptr_t wParam = 0;
     std::intptr_t lParam = 0;
+    std::uint32_t message = kHookNotifyMessage;
 
     bool operator==(const Notification&) const = default;
 };
@@ -40,7 +43,9 @@ class InputClassifier {
     std::bitset<kVirtualKeyCount> down_;
 };
 
-// Decides whether a low-level mouse message becomes a notification: only a middle-button press.
+// Decides whether a low-level mouse message becomes a notification: a middle-button press as a
+// press, any other button's as the user's own input. The pointer's moves and the wheel are
+// never reported: they come by the hundred, and a hand resting on the mouse makes them too.
 std::optional<Notification> ClassifyMouse(std::uint32_t message);
 
 // Left and right modifier keys become the one code a window's WM_KEYDOWN carries for them.

@@ -24,7 +24,7 @@ void PostToTarget(const Notification& notification) {
     }
     // A failed post (window gone, queue full) only loses this one notification; the input
     // itself still goes through, so there is nothing better to do with the error.
-    PostMessageW(target, kHookNotifyMessage, notification.wParam, notification.lParam);
+    PostMessageW(target, notification.message, notification.wParam, notification.lParam);
 }
 
 }  // namespace hushpane::hooklib

@@ -11,9 +11,6 @@ class Clock {
     virtual ~Clock() = default;
 
     virtual std::uint32_t Now() = 0;
-    // The tick of the last input the user gave anywhere on the desktop: a key, a button, a move
-    // of the mouse.
-    virtual std::uint32_t LastInputTime() = 0;
 };
 
 // Whether tick a comes after tick b, across a wrap of the counter too.

@@ -13,6 +13,11 @@ inline constexpr char kSetHookExportName[] = "SetHook";
 // Posted to the target window once per reported input event.
 inline constexpr std::uint32_t kHookNotifyMessage = 2008;
 
+// Posted once for every press of a mouse button other than the middle one, with no parameters:
+// with the keys, which come as notifications of their own, it tells the user's own input from
+// the pointer moving, which is never reported.
+inline constexpr std::uint32_t kHookButtonMessage = 2009;
+
 // WPARAM of a middle-button press (its LPARAM is 0). Never collides with a key report, whose
 // WPARAM is a modifier code below.
 inline constexpr std::uintptr_t kMiddleButtonCode = 208;

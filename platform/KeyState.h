@@ -15,8 +15,6 @@ class KeyState {
     // GetKeyState: whether the key is down in the state that goes with the key event being
     // handled.
     virtual bool IsKeyDown(std::uint16_t virtualKey) = 0;
-    // GetAsyncKeyState: whether the key or mouse button is down at this moment.
-    virtual bool IsKeyDownNow(std::uint16_t virtualKey) = 0;
 };
 
 }  // namespace hushpane

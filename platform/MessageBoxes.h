@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace hushpane {
@@ -17,6 +18,8 @@ class MessageBoxes {
     // True while one of our boxes is open and in front, so that the keys the user types go
     // to it.
     virtual bool IsOwnBoxInFront() = 0;
+    // changed runs as the first of our boxes opens (true) and as the last of them closes (false).
+    virtual void WatchOpenBoxes(std::function<void(bool anyOpen)> changed) = 0;
 };
 
 }  // namespace hushpane

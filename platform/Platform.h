@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/HiddenRecordFile.h"
 #include "platform/HookLibrary.h"
+#include "platform/HotkeyRegistration.h"
 #include "platform/Kernel.h"
 #include "platform/KeyState.h"
 #include "platform/MessageBoxes.h"
@@ -18,6 +19,7 @@
 #include "platform/StartupLinks.h"
 #include "platform/Ticker.h"
 #include "platform/WindowManager.h"
+#include "platform/WindowShowEvents.h"
 
 namespace hushpane {
 
@@ -46,6 +48,8 @@ struct Platform {
     Ticker& stackTicker;
     NotificationIcon& notificationIcon;
     Ticker& iconTicker;
+    HotkeyRegistration& hotkeys;
+    WindowShowEvents& showEvents;
 };
 
 }  // namespace hushpane

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Types.h"
@@ -42,6 +43,13 @@ class WindowManager {
     // of its group when above is kNoWindow, without activating it; returns at once like
     // ShowWindow.
     virtual void PlaceBelow(WindowHandle window, WindowHandle above) = 0;
+    // The desktop window manager's DWMWA_CLOAKED for the window: why it is kept off the screen
+    // though visible (on another virtual desktop, a suspended app), 0 when it is not; none where
+    // the attribute cannot be read (before Windows 8, no dwmapi at all).
+    // https://learn.microsoft.com/en-us/windows/win32/api/dwmapi/ne-dwmapi-dwmwindowattribute
+    virtual std::optional<std::uint32_t> GetCloakedState(WindowHandle window) = 0;
+    // The shell's desktop window (GetShellWindow); kNoWindow when no shell runs.
+    virtual WindowHandle GetShellWindow() = 0;
     // kNoWindow when no window holds the foreground.
     virtual WindowHandle GetForegroundWindow() = 0;
     // Makes the window the foreground window with the keyboard focus, as far as the system

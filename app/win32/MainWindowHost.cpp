@@ -116,6 +116,7 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             PostQuitMessage(0);
             return 0;
         case hooklib::kHookNotifyMessage:
+        case hooklib::kHookButtonMessage:
             // Our own message boxes run their own loop, which dispatches the library's
             // notifications here; they must reach the message event as in our loop. Those
             // dispatched by a loop of Windows itself (a menu, a dialog) are ignored.

@@ -10,6 +10,7 @@
 #include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32HiddenRecordFile.h"
 #include "platform/win32/Win32HookLibrary.h"
+#include "platform/win32/Win32HotkeyRegistration.h"
 #include "platform/win32/Win32Kernel.h"
 #include "platform/win32/Win32KeyState.h"
 #include "platform/win32/Win32MessageBoxes.h"
@@ -21,6 +22,7 @@
 #include "platform/win32/Win32StartupLinks.h"
 #include "platform/win32/Win32Ticker.h"
 #include "platform/win32/Win32WindowManager.h"
+#include "platform/win32/Win32WindowShowEvents.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     using namespace hushpane;
@@ -40,6 +42,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32FileDialogs dialogs;
     win32::Win32HiddenRecordFile hiddenRecord;
     win32::Win32NotificationIcon notificationIcon;
+    win32::Win32HotkeyRegistration hotkeys;
+    win32::Win32WindowShowEvents showEvents;
     // After everything its work uses, so that it ends first.
     win32::Win32BackgroundWorker worker;
     win32::Win32Clock clock;
@@ -47,10 +51,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32Ticker stackTicker;
     win32::Win32Ticker iconTicker;
     Platform platform{
-        kernel,           windows,      boxes,  hookLibrary, files,        trayArea,
-        codePage,         mixer,        shell,  registry,    startupLinks, keys,
-        dialogs,          hiddenRecord, worker, clock,       watchTicker,  stackTicker,
-        notificationIcon, iconTicker};
+        kernel,           windows,      boxes,   hookLibrary, files,        trayArea,
+        codePage,         mixer,        shell,   registry,    startupLinks, keys,
+        dialogs,          hiddenRecord, worker,  clock,       watchTicker,  stackTicker,
+        notificationIcon, iconTicker,   hotkeys, showEvents};
 
     TForm1 form(platform);
     win32::MainWindowHost host(instance, notificationIcon);

@@ -68,6 +68,9 @@ inline void Icon(HICON icon) {
 inline void Hook(HHOOK hook) {
     UnhookWindowsHookEx(hook);
 }
+inline void WinEventHook(HWINEVENTHOOK hook) {
+    UnhookWinEvent(hook);
+}
 inline void Mixer(HMIXER mixer) {
     mixerClose(mixer);
 }
@@ -84,6 +87,7 @@ inline HANDLE NullIfInvalid(HANDLE handle) {
 
 using UniqueHandle = Owned<HANDLE, &release::KernelHandle>;
 using UniqueModule = Owned<HMODULE, &release::Module>;
+using UniqueWinEventHook = Owned<HWINEVENTHOOK, &release::WinEventHook>;
 using UniqueRegistryKey = Owned<HKEY, &release::RegistryKey>;
 // A font, brush, bitmap or region.
 template <typename Object>

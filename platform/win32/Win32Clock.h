@@ -7,7 +7,6 @@ namespace hushpane::win32 {
 class Win32Clock : public Clock {
   public:
     std::uint32_t Now() override;
-    std::uint32_t LastInputTime() override;
 };
 
 }  // namespace hushpane::win32

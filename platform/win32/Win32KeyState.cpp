@@ -19,8 +19,4 @@ bool Win32KeyState::IsKeyDown(std::uint16_t virtualKey) {
     return GetKeyState(virtualKey) < 0;
 }
 
-bool Win32KeyState::IsKeyDownNow(std::uint16_t virtualKey) {
-    return GetAsyncKeyState(virtualKey) < 0;
-}
-
 }  // namespace hushpane::win32

@@ -7,7 +7,6 @@ namespace hushpane::win32 {
 class Win32KeyState : public KeyState {
   public:
     bool IsKeyDown(std::uint16_t virtualKey) override;
-    bool IsKeyDownNow(std::uint16_t virtualKey) override;
 };
 
 }  // namespace hushpane::win32

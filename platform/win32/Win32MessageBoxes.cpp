@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <iterator>
+#include <utility>
 
 #include "platform/win32/Utf.h"
 
@@ -13,15 +14,19 @@ int openBoxes = 0;
 // The window class of every dialog box, message boxes included.
 constexpr wchar_t kDialogClass[] = L"#32770";
 
-void Show(const std::string& text, const std::string& caption, UINT icon) {
-    ++openBoxes;
+}  // namespace
+
+void Win32MessageBoxes::Show(const std::string& text, const std::string& caption, UINT icon) {
+    if (openBoxes++ == 0 && openChanged_) openChanged_(true);
     // A press can open a box while another program is in front; it must not hide behind it.
     MessageBoxW(GetActiveWindow(), Widen(text).c_str(), Widen(caption).c_str(),
                 MB_OK | icon | MB_SETFOREGROUND);
-    --openBoxes;
+    if (--openBoxes == 0 && openChanged_) openChanged_(false);
 }
 
-}  // namespace
+void Win32MessageBoxes::WatchOpenBoxes(std::function<void(bool anyOpen)> changed) {
+    openChanged_ = std::move(changed);
+}
 
 void Win32MessageBoxes::ShowMessage(const std::string& text, const std::string& caption) {
     Show(text, caption, 0);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/win32/HwndConversion.h"
@@ -76,6 +77,35 @@ void Win32WindowManager::PlaceBelow(WindowHandle window, WindowHandle above) {
     ::SetWindowPos(
         ToHwnd(window), above == kNoWindow ? HWND_TOP : ToHwnd(above), 0, 0, 0, 0,
         SWP_ASYNCWINDOWPOS | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOOWNERZORDER);
+}
+
+std::optional<std::uint32_t> Win32WindowManager::GetCloakedState(WindowHandle window) {
+    if (!dwmLoaded_) {
+        dwmLoaded_ = true;
+        // By its full path in the system folder, never found by a search that a folder of
+        // someone else's could come first in.
+        wchar_t system[MAX_PATH] = {};
+        const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH) return std::nullopt;
+        dwm_.reset(LoadLibraryW((std::wstring(system) + L"\\dwmapi.dll").c_str()));
+        if (!dwm_) return std::nullopt;
+        // Through void*: a FARPROC cast straight to another function type is warned about.
+        getWindowAttribute_ = reinterpret_cast<GetWindowAttribute>(
+            reinterpret_cast<void*>(GetProcAddress(dwm_.get(), "DwmGetWindowAttribute")));
+    }
+    if (getWindowAttribute_ == nullptr) return std::nullopt;
+    // DWMWA_CLOAKED, from Windows 8 on; Vista and 7 refuse the attribute.
+    // https://learn.microsoft.com/en-us/windows/win32/api/dwmapi/nf-dwmapi-dwmgetwindowattribute
+    constexpr DWORD kCloakedAttribute = 14;
+    DWORD cloaked = 0;
+    if (FAILED(getWindowAttribute_(ToHwnd(window), kCloakedAttribute, &cloaked, sizeof(cloaked)))) {
+        return std::nullopt;
+    }
+    return cloaked;
+}
+
+WindowHandle Win32WindowManager::GetShellWindow() {
+    return FromHwnd(::GetShellWindow());
 }
 
 WindowHandle Win32WindowManager::GetForegroundWindow() {

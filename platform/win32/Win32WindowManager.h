@@ -1,6 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
 #include "platform/WindowManager.h"
+#include "platform/win32/Owners.h"
 
 namespace hushpane::win32 {
 
@@ -16,10 +19,20 @@ class Win32WindowManager : public WindowManager {
     bool IsHung(WindowHandle window) override;
     bool IsTopmost(WindowHandle window) override;
     void PlaceBelow(WindowHandle window, WindowHandle above) override;
+    std::optional<std::uint32_t> GetCloakedState(WindowHandle window) override;
+    WindowHandle GetShellWindow() override;
     WindowHandle GetForegroundWindow() override;
     void SetForegroundWindow(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,
                                     std::uintptr_t wParam, std::intptr_t lParam) override;
+
+  private:
+    using GetWindowAttribute = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
+    // dwmapi, loaded at the first question: XP has none, and a static import would stop the
+    // program from starting there.
+    bool dwmLoaded_ = false;
+    UniqueModule dwm_;
+    GetWindowAttribute getWindowAttribute_ = nullptr;
 };
 
 }  // namespace hushpane::win32

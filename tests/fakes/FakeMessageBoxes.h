@@ -31,6 +31,9 @@ class FakeMessageBoxes : public MessageBoxes {
         Show({text, caption, true});
     }
     bool IsOwnBoxInFront() override { return inFront; }
+    void WatchOpenBoxes(std::function<void(bool)> changed) override {
+        openChanged_ = std::move(changed);
+    }
 
   private:
     void Show(Box box) {
@@ -38,10 +41,14 @@ class FakeMessageBoxes : public MessageBoxes {
         shown.push_back(std::move(box));
         const bool wasInFront = inFront;
         inFront = true;
+        if (open_++ == 0 && openChanged_) openChanged_(true);
         if (whileOpen) whileOpen();
+        if (--open_ == 0 && openChanged_) openChanged_(false);
         inFront = wasInFront;
     }
     CallLog& log_;
+    int open_ = 0;
+    std::function<void(bool)> openChanged_;
 };
 
 }  // namespace hushpane::fake

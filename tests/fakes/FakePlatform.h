@@ -7,6 +7,7 @@
 #include "tests/fakes/FakeFiles.h"
 #include "tests/fakes/FakeHiddenRecordFile.h"
 #include "tests/fakes/FakeHookLibrary.h"
+#include "tests/fakes/FakeHotkeyRegistration.h"
 #include "tests/fakes/FakeKernel.h"
 #include "tests/fakes/FakeKeyState.h"
 #include "tests/fakes/FakeMessageBoxes.h"
@@ -18,6 +19,7 @@
 #include "tests/fakes/FakeStartupLinks.h"
 #include "tests/fakes/FakeTime.h"
 #include "tests/fakes/FakeWindowManager.h"
+#include "tests/fakes/FakeWindowShowEvents.h"
 
 namespace hushpane::fake {
 
@@ -44,11 +46,13 @@ struct FakePlatform {
     FakeTicker stackTicker;
     FakeNotificationIcon notificationIcon;
     FakeTicker iconTicker;
+    FakeHotkeyRegistration hotkeys{log};
+    FakeWindowShowEvents showEvents;
     Platform platform{
-        kernel,           windows,      boxes,  hookLibrary, files,        trayArea,
-        codePage,         mixer,        shell,  registry,    startupLinks, keys,
-        dialogs,          hiddenRecord, worker, clock,       watchTicker,  stackTicker,
-        notificationIcon, iconTicker};
+        kernel,           windows,      boxes,   hookLibrary, files,        trayArea,
+        codePage,         mixer,        shell,   registry,    startupLinks, keys,
+        dialogs,          hiddenRecord, worker,  clock,       watchTicker,  stackTicker,
+        notificationIcon, iconTicker,   hotkeys, showEvents};
 };
 
 }  // namespace hushpane::fake

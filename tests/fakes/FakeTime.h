@@ -13,9 +13,7 @@ namespace hushpane::fake {
 class FakeClock : public Clock {
   public:
     std::uint32_t now = 100000;
-    std::uint32_t lastInput = 99000;
     std::uint32_t Now() override { return now; }
-    std::uint32_t LastInputTime() override { return lastInput; }
 };
 
 // Ticks when a test says so.

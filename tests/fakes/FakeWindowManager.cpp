@@ -50,7 +50,7 @@ void FakeWindowManager::ShowWindow(WindowHandle window, ShowCommand command) {
     log_.Add((show ? "show " : "hide ") + std::to_string(window));
     // A hung window's thread takes the request once it runs again, which a test does not wait
     // for: it stays as it was.
-    if (FakeWindow* w = Find(window); w && !w->hung) w->visible = show;
+    if (FakeWindow* w = Find(window); w && !w->hung && !w->refusesRequests) w->visible = show;
 }
 
 std::string FakeWindowManager::GetWindowClassName(WindowHandle window) {
@@ -74,11 +74,16 @@ bool FakeWindowManager::IsTopmost(WindowHandle window) {
     return w && w->topmost;
 }
 
+std::optional<std::uint32_t> FakeWindowManager::GetCloakedState(WindowHandle window) {
+    const FakeWindow* w = Find(window);
+    return w ? w->cloaked : std::nullopt;
+}
+
 void FakeWindowManager::PlaceBelow(WindowHandle window, WindowHandle above) {
     log_.Add("place " + std::to_string(window) + " below " +
              (above == kNoWindow ? std::string("top") : std::to_string(above)));
     const FakeWindow* moving = Find(window);
-    if (!moving || moving->hung) return;
+    if (!moving || moving->hung || moving->refusesRequests) return;
     FakeWindow moved = *moving;
     Destroy(window);
     auto at = windows_.begin();

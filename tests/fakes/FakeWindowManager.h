@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct FakeWindow {
     // Its thread has stopped taking messages: what is asked of it waits until it recovers.
     bool hung = false;
     bool topmost = false;
+    // Its program has more rights than ours: the system drops what we ask of it, unanswered.
+    bool refusesRequests = false;
+    // The desktop window manager's cloaking reason; none where it cannot be read.
+    std::optional<std::uint32_t> cloaked = 0u;
 };
 
 // A desktop of windows in enumeration order, which is the stack from front to back. Destroyed
@@ -41,6 +46,7 @@ class FakeWindowManager : public WindowManager {
     };
     std::vector<Sent> sent;
     WindowHandle foreground = kNoWindow;
+    WindowHandle shellWindow = kNoWindow;
     // How often each window's class was asked for.
     std::map<WindowHandle, int> classAsked;
     // The top-level windows front to back, as EnumerateTopLevelWindows gives them.
@@ -56,6 +62,8 @@ class FakeWindowManager : public WindowManager {
     bool IsHung(WindowHandle window) override;
     bool IsTopmost(WindowHandle window) override;
     void PlaceBelow(WindowHandle window, WindowHandle above) override;
+    std::optional<std::uint32_t> GetCloakedState(WindowHandle window) override;
+    WindowHandle GetShellWindow() override { return shellWindow; }
     WindowHandle GetForegroundWindow() override { return foreground; }
     void SetForegroundWindow(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,

@@ -5,7 +5,6 @@
 
 #include "hiding/ClearedScreenWatch.h"
 #include "hiding/WindowHider.h"
-#include "platform/VirtualKeys.h"
 #include "tests/fakes/FakePlatform.h"
 
 namespace hushpane {
@@ -15,26 +14,27 @@ constexpr WindowHandle kEditor = 0x10;
 constexpr WindowHandle kViewer = 0x20;
 constexpr std::uint32_t kTick = 200;
 
-// Two windows hidden by a press of Esc, with the watch started as the hide press starts it.
+// Two windows hidden by a press, with the watch started as the hide press starts it.
 class Desk {
   public:
     fake::FakePlatform fakes;
     HidingState state;
-    Settings settings;
-    WindowHider hider{fakes.windows, fakes.kernel, fakes.clock, fakes.stackTicker, state, [] {}};
-    ClearedScreenWatch watch{fakes.windows,     hider,   fakes.clock, fakes.keys,
-                             fakes.watchTicker, settings};
+    WindowHider hider{fakes.windows, fakes.kernel, fakes.clock, fakes.stackTicker,
+                      state,         [] {},        [] {}};
+    std::vector<WindowHandle> neverWent;
+    ClearedScreenWatch watch{fakes.windows,
+                             hider,
+                             fakes.clock,
+                             fakes.watchTicker,
+                             fakes.showEvents,
+                             [this](const RecordedWindow& w) {
+                                 neverWent.push_back(w.handle.Handle()); }};
 
     Desk() {
         fakes.windows.Add({kEditor, "Editor", true, "Edit", kNoWindow, 42});
         fakes.windows.Add({kViewer, "Viewer", true, "View", kNoWindow, 43});
-        // The press's key is down as the hide runs, and up before the first tick.
-        fakes.clock.lastInput = fakes.clock.now;
-        fakes.keys.downNow = {kVkEscape};
         hider.SetWindowsHidden(true, false);
-        watch.Start(state.HiddenWindows, /*byMouse=*/false);
-        fakes.keys.downNow.clear();
-        fakes.clock.lastInput += 80;
+        watch.Start(state.HiddenWindows);
     }
 
     void ShowByItself(WindowHandle window) { fakes.windows.Find(window)->visible = true; }
@@ -87,14 +87,15 @@ struct LeftVisibleCase {
 
 TEST(ClearedScreenWatchCases, LeavesVisibleWhatTheUserBroughtBack) {
     const LeftVisibleCase cases[] = {
-        {"input after the press's key came up",
-         [](Desk& desk) { desk.fakes.clock.lastInput = desk.fakes.clock.now + 10; }},
+        {"a key or a button pressed since the press", [](Desk& desk) { desk.watch.UserInput(); }},
         {"auto-open ran just now", [](Desk& desk) { desk.watch.NoteAutoOpen(); }},
         {"its handle now names another window",
          [](Desk& desk) {
              desk.fakes.windows.Destroy(kEditor);
              desk.fakes.windows.Add({kEditor, "New", false, "Other", kNoWindow, 42});
          }},
+        {"it went to another virtual desktop",
+         [](Desk& desk) { desk.fakes.windows.Find(kEditor)->cloaked = 2; }},
     };
     for (const LeftVisibleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,32 +108,38 @@ TEST(ClearedScreenWatchCases, LeavesVisibleWhatTheUserBroughtBack) {
     }
 }
 
-TEST_F(ClearedScreenWatchTest, KeysStillHeldFromThePressAreNotTheUsersInput) {
-    fakes.keys.downNow = {kVkEscape};
-    fakes.clock.lastInput += 500;  // the key repeating
+TEST_F(ClearedScreenWatchTest, LooksOftenInTheFirstSecondsThenSeldom) {
+    EXPECT_EQ(fakes.watchTicker.intervalMs, 200u);
+    while (fakes.clock.now - 100000 < 3000) ASSERT_TRUE(Tick());
     ASSERT_TRUE(Tick());
+    EXPECT_EQ(fakes.watchTicker.intervalMs, 1000u);
     ShowByItself(kEditor);
     ASSERT_TRUE(Tick());
-    EXPECT_FALSE(fakes.windows.Visible(kEditor));
-
-    fakes.keys.downNow.clear();
-    ASSERT_TRUE(Tick());  // now the press is over: its last input is the key coming up
-    ShowByItself(kEditor);
-    ASSERT_TRUE(Tick());
-    EXPECT_FALSE(fakes.windows.Visible(kEditor));
+    EXPECT_FALSE(fakes.windows.Visible(kEditor)) << "still watched, only less often";
 }
 
-TEST_F(ClearedScreenWatchTest, AClicksReleaseThatComesLateIsStillTheClicksOwn) {
-    // The button reads as up at once; its release reaches the system a little later.
-    watch.Start(state.HiddenWindows, /*byMouse=*/true);
-    fakes.clock.now += 15;
-    fakes.watchTicker.Tick();
-    fakes.clock.lastInput = fakes.clock.now + 20;
-    fakes.clock.now += 45;
-    fakes.watchTicker.Tick();
-    ShowByItself(kEditor);
+TEST_F(ClearedScreenWatchTest, LooksAtOnceWhereTheSystemSaysAWindowShowed) {
+    ASSERT_TRUE(fakes.showEvents.running);
     ASSERT_TRUE(Tick());
-    EXPECT_FALSE(fakes.windows.Visible(kEditor));
+    ShowByItself(kEditor);
+    ASSERT_TRUE(fakes.showEvents.Shown(kEditor));
+    EXPECT_FALSE(fakes.windows.Visible(kEditor)) << "gone again before any tick";
+    watch.Stop();
+    EXPECT_FALSE(fakes.showEvents.running);
+}
+
+TEST_F(ClearedScreenWatchTest, GivesUpOnAWindowWhoseHideTheSystemDroppedOnceItsProgramAnswers) {
+    fake::FakeWindow& refusing = *fakes.windows.Find(kViewer);
+    refusing.refusesRequests = true;
+    refusing.visible = true;
+    // Busy at first: not yet known to have had our requests.
+    refusing.hung = true;
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(Tick());
+    EXPECT_TRUE(neverWent.empty()) << "a program that does not answer may still hide it";
+    refusing.hung = false;
+    for (int i = 0; i < 40 && neverWent.empty(); ++i) Tick();
+    EXPECT_EQ(neverWent, std::vector<WindowHandle>{kViewer});
+    EXPECT_EQ(HidesAsked(kViewer), 1 + 3);
 }
 
 TEST_F(ClearedScreenWatchTest, AutoOpenSparesOnlyWhatShowsInItsFirstSeconds) {

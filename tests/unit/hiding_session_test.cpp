@@ -27,9 +27,11 @@ class HidingSessionTest : public ::testing::Test {
   protected:
     fake::FakePlatform fakes;
     Settings settings;
-    HidingSession session{fakes.platform, settings, "Hushpane", [] { return WindowHandle{0x5000}; },
-                          [] { return false; }};
-    ToggleController controller{settings, session, fakes.boxes};
+    TriggerHotkey hotkey{fakes.hotkeys, fakes.boxes, settings, [] { return WindowHandle{0x5000}; }};
+    HidingSession session{fakes.platform,       settings,
+                          "Hushpane",           [] { return WindowHandle{0x5000}; },
+                          [] { return false; }, [this] { hotkey.Release(); }};
+    ToggleController controller{settings, session, fakes.boxes, hotkey};
 
     HidingSessionTest() {
         settings.MuteWhileHidden = 1;
@@ -72,6 +74,34 @@ TEST_F(HidingSessionTest, EachStepWritesTheRecordOnceAndAsksEachWindowWhoItIsOnc
     EXPECT_EQ(Logged("record saved"), 0);
     EXPECT_EQ(fakes.log.calls.back(), "record removed") << "once the show pass has ended";
     EXPECT_EQ(Logged("record removed"), 1);
+}
+
+TEST_F(HidingSessionTest, AWindowWhoseHideTheSystemDroppedLeavesTheRecordAndIsLeftWhereItIs) {
+    fake::FakeWindow& refusing = *fakes.windows.Find(kViewer);
+    refusing.refusesRequests = true;
+    controller.HandleQueuedMessage(kEsc);
+    ASSERT_TRUE(refusing.visible);
+    for (int i = 0; i < 100 && fakes.watchTicker.running; ++i) {
+        fakes.clock.now += 200;
+        fakes.watchTicker.Tick();
+    }
+    const std::optional<HiddenRecord> record =
+        ParseHiddenRecord(fakes.hiddenRecord.contents.value_or(""));
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(std::count_if(record->windows.begin(), record->windows.end(),
+                            [](const RecordedWindow& w) { return w.handle == kViewer; }),
+              0);
+
+    fakes.log.calls.clear();
+    controller.HandleQueuedMessage(kEsc);
+    for (int i = 0; i < 10 && fakes.stackTicker.running; ++i) {
+        fakes.clock.now += 15;
+        fakes.stackTicker.Tick();
+    }
+    for (const std::string& call : fakes.log.calls) {
+        EXPECT_EQ(call.find(std::to_string(kViewer)), std::string::npos) << call;
+    }
+    EXPECT_TRUE(fakes.windows.Visible(kEditor));
 }
 
 }  // namespace

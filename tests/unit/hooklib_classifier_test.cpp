@@ -169,9 +169,12 @@ struct MouseCase {
     std::optional<Notification> expected;
 };
 
+// Any button but the middle one, as the user's own input.
+const Notification kButton{0, 0, kHookButtonMessage};
+
 class MouseClassification : public testing::TestWithParam<MouseCase> {};
 
-TEST_P(MouseClassification, OnlyMiddlePressReported) {
+TEST_P(MouseClassification, MiddlePressIsAPressOtherButtonsAreInputMovesNothing) {
     EXPECT_EQ(ClassifyMouse(GetParam().message), GetParam().expected);
 }
 
@@ -179,11 +182,12 @@ INSTANTIATE_TEST_SUITE_P(Hooklib, MouseClassification,
                          testing::Values(MouseCase{"MiddleDown", kMiddleButtonDownMessage,
                                                    Notification{kMiddleButtonCode, 0}},
                                          MouseCase{"MouseMove", 0x0200, kNothing},
-                                         MouseCase{"LeftDown", 0x0201, kNothing},
-                                         MouseCase{"RightDown", 0x0204, kNothing},
+                                         MouseCase{"LeftDown", 0x0201, kButton},
+                                         MouseCase{"LeftUp", 0x0202, kNothing},
+                                         MouseCase{"RightDown", 0x0204, kButton},
                                          MouseCase{"MiddleUp", 0x0208, kNothing},
                                          MouseCase{"Wheel", 0x020A, kNothing},
-                                         MouseCase{"XButtonDown", 0x020B, kNothing},
+                                         MouseCase{"XButtonDown", 0x020B, kButton},
                                          MouseCase{"KeyDownMessage", kKeyDownMessage, kNothing}),
                          [](const auto& info) { return info.param.name; });
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -7,6 +8,8 @@
 
 #include "hiding/ToggleController.h"
 #include "platform/VirtualKeys.h"
+#include "platform/WindowMessages.h"
+#include "tests/fakes/FakeHotkeyRegistration.h"
 #include "tests/fakes/FakeMessageBoxes.h"
 
 namespace hushpane {
@@ -36,6 +39,8 @@ class RecordingActions : public ToggleActions {
     void ShowTrayButtons() override { calls.push_back("ShowTrayButtons"); }
     void OpenAfterHide() override { calls.push_back("OpenAfterHide"); }
     void PutSavedVolumeBack() override { calls.push_back("PutSavedVolumeBack"); }
+    void UserInput() override { ++userInputs; }
+    int userInputs = 0;
 };
 
 // A controller running recording actions, with none of our message boxes in front unless a
@@ -46,8 +51,12 @@ struct Toggle {
     RecordingActions actions;
     fake::CallLog log;
     fake::FakeMessageBoxes boxes{log};
-    ToggleController controller{settings, actions, boxes};
+    fake::FakeHotkeyRegistration registration{log};
+    TriggerHotkey hotkey{registration, boxes, settings, [] { return WindowHandle{0x5000}; }};
+    ToggleController controller{settings, actions, boxes, hotkey};
 };
+
+const QueuedMessage kHotkey{0x5000, wm::kHotkey, kTriggerHotkeyId, 0x001B0000};
 
 QueuedMessage Notify(std::uintptr_t wParam, std::intptr_t lParam,
                      std::uint32_t message = HookNotifyMessage) {
@@ -233,6 +242,79 @@ TEST(ToggleControllerTest, ClosingWhileClearedShowsEverythingAndPutsTheVolumeBac
                                                          "PutSavedVolumeBack", "ShowTrayButtons"}));
     EXPECT_TRUE(t.controller.NextToggleHides())
         << "a close that fails leaves the next press hiding";
+}
+
+struct InputCase {
+    const char* name;
+    QueuedMessage message;
+    bool isUsersInput;
+};
+
+TEST(ToggleControllerTest, AKeyOrButtonThatIsNoPressIsTheUsersInput) {
+    const InputCase cases[] = {
+        {"another key", Notify(0, 0x41), true},
+        {"Ctrl with Esc", Notify(2, 27), true},
+        {"another mouse button", Notify(0, 0, hooklib::kHookButtonMessage), true},
+        {"the press itself", Notify(0, 27), false},
+        {"a message of the window's own", Notify(0, 27, 0x100), false},
+    };
+    for (const InputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Toggle t;
+        t.controller.HandleQueuedMessage(c.message);
+        EXPECT_EQ(t.actions.userInputs, c.isUsersInput ? 1 : 0);
+    }
+}
+
+TEST(ToggleControllerTest, EveryHidePressEndsByClaimingTheHotkeyOnlyAfterItsBoxHasClosed) {
+    Toggle t;
+    t.settings.HotkeyModifier = kModifierCtrl;
+    t.settings.HotkeyKey = 0x41;
+    t.actions.duringHideTrayButtons = [&] {
+        t.boxes.ShowMessage("no tray", "Hushpane");
+        EXPECT_FALSE(t.registration.registered) << "claimed while the box was open";
+    };
+    t.controller.HandleQueuedMessage(Notify(208, 0));
+    EXPECT_EQ(t.registration.registered,
+              (fake::FakeHotkeyRegistration::Combination{kModifierCtrl, 0x41}));
+}
+
+// A press of the hotkey reaches us twice: from the library, then as WM_HOTKEY. The library's
+// notification is the press; WM_HOTKEY only runs a show the library did not hear.
+struct HotkeyCase {
+    const char* name;
+    std::vector<QueuedMessage> messages;
+    // Shows run, and whether the screen is left cleared.
+    int shows;
+    bool cleared;
+};
+
+TEST(ToggleControllerTest, EachPressOfTheHotkeyRunsOnePress) {
+    const QueuedMessage esc = Notify(0, 27);
+    const QueuedMessage middle = Notify(208, 0);
+    const HotkeyCase cases[] = {
+        {"heard by both", {esc, esc, kHotkey}, 1, false},
+        {"heard only as a hotkey, as over a program with more rights", {esc, kHotkey}, 1, false},
+        {"a hide pressed while the hotkey still waits for the show's activation",
+         {esc, esc, kHotkey, esc, kHotkey},
+         1,
+         true},
+        {"the hotkey after a show by the mouse", {middle, middle, kHotkey}, 1, false},
+        {"a stray hotkey once the screen shows", {kHotkey}, 0, false},
+        {"a show whose hotkey never came (Shift held), a hide by the mouse, an unheard show",
+         {esc, esc, middle, kHotkey},
+         2,
+         false},
+    };
+    for (const HotkeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Toggle t;
+        for (const QueuedMessage& message : c.messages) t.controller.HandleQueuedMessage(message);
+        EXPECT_EQ(
+            std::count(t.actions.calls.begin(), t.actions.calls.end(), "SetWindowsHidden(false)"),
+            c.shows);
+        EXPECT_EQ(t.controller.NextToggleHides(), !c.cleared);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,14 @@ class WindowHiderTest : public ::testing::Test {
   protected:
     fake::FakePlatform fakes;
     HidingState state;
-    WindowHider hider{fakes.windows,     fakes.kernel, fakes.clock,
-                      fakes.stackTicker, state,        [this] { fakes.log.Add("record"); }};
+    WindowHider hider{fakes.windows,
+                      fakes.kernel,
+                      fakes.clock,
+                      fakes.stackTicker,
+                      state,
+                      [this] { fakes.log.Add("record"); },
+                      [this] { ++frontDecisions; }};
+    int frontDecisions = 0;
 
     std::vector<std::string> Hidden() const {
         std::vector<std::string> handles;
@@ -51,6 +58,16 @@ TEST_F(WindowHiderTest, FiltersEachWindowByVisibilityTitleAndTaskbar) {
          true,
          true},
         {"taskbar titled", {kTaskbar, "Taskbar"}, true, false},
+        {"on another virtual desktop",
+         {.handle = 0x29, .title = "Elsewhere", .cloaked = 2u},
+         false,
+         false},
+        {"cloaked by its app", {.handle = 0x2A, .title = "Suspended", .cloaked = 1u}, false, false},
+        {"not cloaked", {.handle = 0x2B, .title = "Here", .cloaked = 0u}, true, true},
+        {"cloaking unknown (before Windows 8)",
+         {.handle = 0x2C, .title = "Here", .cloaked = std::nullopt},
+         true,
+         true},
     };
     for (const bool floating : {false, true}) {
         for (const FilterCase& c : cases) {
@@ -58,8 +75,9 @@ TEST_F(WindowHiderTest, FiltersEachWindowByVisibilityTitleAndTaskbar) {
             fake::FakePlatform local;
             HidingState localState;
             localState.TaskbarWnd = kTaskbar;
-            WindowHider localHider(local.windows, local.kernel, local.clock, local.stackTicker,
-                                   localState, [] {});
+            WindowHider localHider(
+                local.windows, local.kernel, local.clock, local.stackTicker, localState, [] {},
+                [] {});
             local.windows.Add(c.window);
             localHider.SetWindowsHidden(true, floating);
             const bool expectHidden = floating ? c.hiddenWhenFloating : c.hiddenWhenTitledOnly;
@@ -186,41 +204,99 @@ TEST_F(ShowOrderTest, PutsTheWindowsBackInTheirOrderWithTheFrontOneActiveAgain) 
 struct ForegroundCase {
     const char* name;
     WindowHandle inFrontAtHide;
-    // Who holds the foreground when the show comes; its process.
+    // Who holds the foreground when the show comes: its process and class.
     WindowHandle inFrontAtShow;
     std::uint32_t processInFront;
+    const char* classInFront;
+    // The show press gave the right to set the foreground (the hotkey), or not (the mouse).
+    bool right;
     bool activated;
 };
 
 TEST_F(ShowOrderTest, ActivatesTheFrontWindowOnlyWhereTheForegroundRulesAllow) {
     constexpr std::uint32_t kOurs = 700;  // the fake kernel's own process
+    constexpr WindowHandle kOther = 0x99;
+    constexpr WindowHandle kShellDesktop = 0x98;
     const ForegroundCase cases[] = {
-        {"nothing in front", kB, kNoWindow, 0, true},
-        {"one of our own windows in front", kB, 0x99, kOurs, true},
-        {"another program's window in front", kB, 0x99, 45, false},
-        {"the untitled window was in front", kUntitled, kNoWindow, 0, false},
-        {"nothing was in front", kNoWindow, kNoWindow, 0, false},
+        {"nothing in front", kB, kNoWindow, 0, "", false, true},
+        {"one of our own windows in front", kB, kOther, kOurs, "Ours", false, true},
+        {"a window the hide took", kB, kUntitled, 44, "Bar", false, true},
+        {"the taskbar, with the right", kB, kOther, 45, "Shell_TrayWnd", true, true},
+        {"the taskbar, by the mouse", kB, kOther, 45, "Shell_TrayWnd", false, false},
+        {"another monitor's taskbar", kB, kOther, 45, "Shell_SecondaryTrayWnd", true, true},
+        {"the desktop", kB, kOther, 45, "Progman", true, true},
+        {"the desktop behind its icons", kB, kOther, 45, "WorkerW", true, true},
+        {"the shell's own desktop window", kB, kShellDesktop, 45, "Desktop", true, true},
+        {"a window the user opened since", kB, kOther, 45, "Notepad", true, false},
+        {"the untitled window was in front", kUntitled, kNoWindow, 0, "", true, false},
+        {"nothing was in front", kNoWindow, kNoWindow, 0, "", true, false},
     };
     for (const ForegroundCase& c : cases) {
         SCOPED_TRACE(c.name);
         fake::FakePlatform local;
         HidingState localState;
-        WindowHider localHider(local.windows, local.kernel, local.clock, local.stackTicker,
-                               localState, [] {});
+        int decided = 0;
+        WindowHider localHider(
+            local.windows, local.kernel, local.clock, local.stackTicker, localState, [] {},
+            [&decided] { ++decided; });
         local.windows.Add({kB, "B", true, "Editor", kNoWindow, 43});
         local.windows.Add({kUntitled, "", true, "Bar", kNoWindow, 44});
-        local.windows.Add({0x99, "Front", false, "Other", kNoWindow, c.processInFront});
+        local.windows.Add({kOther, "Front", false, c.classInFront, kNoWindow, c.processInFront});
+        local.windows.Add({kShellDesktop, "", false, "Desktop", kNoWindow, 45});
+        local.windows.shellWindow = kShellDesktop;
         local.windows.foreground = c.inFrontAtHide;
-        localHider.SetWindowsHidden(true, false);
+        localHider.SetWindowsHidden(true, true);
         local.windows.foreground = c.inFrontAtShow;
         local.log.calls.clear();
-        localHider.SetWindowsHidden(false, false);
+        localHider.SetWindowsHidden(false, false, c.right);
         Settle(local);
         const bool activated = std::find(local.log.calls.begin(), local.log.calls.end(),
                                          "foreground 32") != local.log.calls.end();
         EXPECT_EQ(activated, c.activated);
+        EXPECT_EQ(decided, 1) << "the show settles the activation once";
         EXPECT_TRUE(local.windows.Visible(kB));
     }
+}
+
+TEST_F(ShowOrderTest, ActivatesAsSoonAsTheFrontWindowShowsAndMovesNothingOnceTheUserActs) {
+    fakes.windows.foreground = kB;
+    hider.SetWindowsHidden(true, false);
+    fakes.windows.foreground = kNoWindow;
+    Raise(kC);
+    Raise(kA);
+    fakes.windows.Find(kA)->hung = true;  // its show is on its way
+    fakes.log.calls.clear();
+    hider.SetWindowsHidden(false, false, true);
+    ASSERT_TRUE(fakes.stackTicker.Tick());
+    EXPECT_EQ(fakes.windows.foreground, kB) << "not held up by the others";
+    EXPECT_EQ(frontDecisions, 1);
+
+    fakes.windows.Find(kA)->hung = false;
+    fakes.windows.Find(kA)->visible = true;
+    hider.UserInput();
+    Settle(fakes);
+    for (const std::string& call : fakes.log.calls) {
+        EXPECT_FALSE(call.starts_with("place")) << call;
+    }
+}
+
+TEST_F(ShowOrderTest, AWindowStillOnTheScreenAtTheShowIsLeftWhereItIs) {
+    fakes.windows.foreground = kB;
+    fakes.windows.Find(kB)->refusesRequests = true;  // its program has more rights than ours
+    hider.SetWindowsHidden(true, false);
+    ASSERT_TRUE(fakes.windows.Visible(kB));
+    fakes.windows.foreground = kNoWindow;
+    Raise(kC);
+    fakes.log.calls.clear();
+    hider.SetWindowsHidden(false, false, true);
+    Settle(fakes);
+    for (const std::string& call : fakes.log.calls) {
+        if (call.starts_with("place") || call.starts_with("foreground")) {
+            EXPECT_EQ(call.find(std::to_string(kB)), std::string::npos) << call;
+        }
+    }
+    EXPECT_TRUE(fakes.windows.Visible(kA));
+    EXPECT_TRUE(fakes.windows.Visible(kC));
 }
 
 TEST_F(ShowOrderTest, KeepsAlwaysOnTopWindowsAndTheOthersInTheirOwnGroups) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/HotkeyRegistration.h"
+#include "tests/fakes/CallLog.h"
+
+namespace hushpane::fake {
+
+// Logs "hotkey on <modifiers>+<key>" and "hotkey off"; refuses while another program holds it.
+class FakeHotkeyRegistration : public HotkeyRegistration {
+  public:
+    explicit FakeHotkeyRegistration(CallLog& log) : log_(log) {}
+    bool heldByAnotherProgram = false;
+    // The combination registered now, if any.
+    struct Combination {
+        std::int32_t modifiers;
+        std::uint16_t key;
+        bool operator==(const Combination&) const = default;
+    };
+    std::optional<Combination> registered;
+
+    bool Register(WindowHandle /*window*/, std::int32_t modifiers,
+                  std::uint16_t virtualKey) override {
+        log_.Add("hotkey on " + std::to_string(modifiers) + "+" + std::to_string(virtualKey));
+        if (heldByAnotherProgram) return false;
+        registered = Combination{modifiers, virtualKey};
+        return true;
+    }
+    void Unregister(WindowHandle /*window*/) override {
+        log_.Add("hotkey off");
+        registered.reset();
+    }
+
+  private:
+    CallLog& log_;
+};
+
+}  // namespace hushpane::fake
