@@ -64,7 +64,8 @@ double HiderPassSeconds() {
     hushpane::win32::Win32Clock clock;
     hushpane::win32::Win32Ticker stackTicker;
     hushpane::HidingState state;
-    hushpane::WindowHider hider(windows, kernel, clock, stackTicker, state, [] {});
+    hushpane::WindowHider hider(
+        windows, kernel, clock, stackTicker, state, [] {}, [] {});
     const auto start = Clock::now();
     hider.SetWindowsHidden(true, false);
     hider.SetWindowsHidden(false, false);

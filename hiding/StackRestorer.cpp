@@ -17,8 +17,11 @@ constexpr std::uint32_t kRoundMs = 15;
 constexpr std::uint32_t kWaitForShowsMs = 500;
 // A move not seen done by then is asked again: showing a window can undo it.
 constexpr std::uint32_t kAskAgainAfterMs = 150;
-// A program that has not shown or moved its window by then is left where it is.
+// A program that has not shown or moved its window by then is left where it is, and an order
+// that holds is kept until then.
 constexpr std::uint32_t kGiveUpAfterMs = 3000;
+// How often a kept order is looked at: seldom, since there is usually nothing to do.
+constexpr std::uint32_t kKeepOrderTickMs = 50;
 
 }  // namespace
 
@@ -32,14 +35,14 @@ void StackRestorer::Start(const std::vector<WindowHandle>& shown, WindowHandle f
     taken_ = std::move(taken);
     foregroundRight_ = foregroundRight;
     startedAt_ = clock_.Now();
-    // Always-on-top windows and the others stand in two groups, each put back in itself.
-    if (front != kNoWindow) {
-        (windows_.IsTopmost(front) ? topmost_ : ordinary_).push_back(front);
-    }
+    // Always-on-top windows and the others stand in two groups, each put back in itself, in
+    // the order they stood at the hide: the window in front had there the boxes it owns above
+    // it, and those must stay so.
     for (const WindowHandle window : shown) {
-        if (window != front) (windows_.IsTopmost(window) ? topmost_ : ordinary_).push_back(window);
+        (windows_.IsTopmost(window) ? topmost_ : ordinary_).push_back(window);
     }
     ordered_ = topmost_.size() + ordinary_.size() < 2;
+    keeping_ = false;
     frontPending_ = front != kNoWindow;
     if (!frontPending_) frontDecided_();
     if (ordered_ && !frontPending_) return;
@@ -49,13 +52,34 @@ void StackRestorer::Start(const std::vector<WindowHandle>& shown, WindowHandle f
 void StackRestorer::Stop() {
     ticker_.Stop();
     ordered_ = true;
+    keeping_ = false;
     if (frontPending_) FrontDecided();
 }
 
 void StackRestorer::Tick() {
     if (frontPending_) ActivateFrontOnceShown();
-    if (!ordered_) ordered_ = Round();
-    if ((ordered_ && !frontPending_) || IsLater(clock_.Now(), startedAt_ + kGiveUpAfterMs)) Stop();
+    if (IsLater(clock_.Now(), startedAt_ + kGiveUpAfterMs)) {
+        Stop();
+        return;
+    }
+    if (keeping_) {
+        // Another window took the foreground: what moves from now on is not ours to put back.
+        const WindowHandle foreground = windows_.GetForegroundWindow();
+        if (foreground != keptForeground_ && foreground != front_) {
+            Stop();
+            return;
+        }
+        Round();
+        return;
+    }
+    if (ordered_) {
+        if (!frontPending_) Stop();
+        return;
+    }
+    if (!Round()) return;
+    keeping_ = true;
+    keptForeground_ = windows_.GetForegroundWindow();
+    ticker_.Start(kKeepOrderTickMs, [this] { Tick(); });
 }
 
 bool StackRestorer::Round() {

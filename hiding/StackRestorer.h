@@ -21,7 +21,9 @@ namespace hushpane {
 // way would land in the wrong place. So a move is asked only once the window it goes below
 // stands where it should, round by round on a quick tick, until the order holds. A window whose
 // program does not answer holds up only the windows that go below it, and only until time runs
-// out. Once the user presses a key or a button, nothing moves any more.
+// out. Once the order holds it is kept for a while: a program whose thread takes the show late
+// can raise its window again after it was put in place (under Wine a window's thread raises it
+// as it draws the show). Once the user presses a key or a button, nothing moves any more.
 class StackRestorer {
   public:
     // frontDecided runs once the front window has been activated, or it is settled that it
@@ -68,6 +70,10 @@ class StackRestorer {
     bool foregroundRight_ = false;
     bool frontPending_ = false;
     bool ordered_ = true;
+    // The order has held once: from then on it is only kept, until time runs out or someone
+    // else takes the foreground.
+    bool keeping_ = false;
+    WindowHandle keptForeground_ = kNoWindow;
     // The move each window was last asked for, and when: asked once, then waited for a while.
     struct Asked {
         WindowHandle above = kNoWindow;

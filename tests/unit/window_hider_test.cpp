@@ -301,10 +301,12 @@ TEST_F(ShowOrderTest, AWindowStillOnTheScreenAtTheShowIsLeftWhereItIs) {
 
 TEST_F(ShowOrderTest, KeepsAlwaysOnTopWindowsAndTheOthersInTheirOwnGroups) {
     fakes.windows.Find(kC)->topmost = true;
-    Raise(kC);  // the stack: C (on top of everything), B, A
+    Raise(kC);
+    Raise(kA);  // the stack: C (on top of everything), A, B
     fakes.windows.foreground = kA;
     hider.SetWindowsHidden(true, false);
     fakes.windows.foreground = kNoWindow;
+    Raise(kB);
     fakes.log.calls.clear();
     hider.SetWindowsHidden(false, false);
     Settle(fakes);
@@ -316,6 +318,52 @@ TEST_F(ShowOrderTest, KeepsAlwaysOnTopWindowsAndTheOthersInTheirOwnGroups) {
             EXPECT_EQ(call.find("48"), std::string::npos) << call;
         }
     }
+}
+
+TEST_F(ShowOrderTest, KeepsTheOrderAWhileAfterItHeldAgainstAProgramThatRaisesItsWindowLate) {
+    hider.SetWindowsHidden(true, false);
+    hider.SetWindowsHidden(false, false);
+    for (int i = 0; i < 40; ++i) {
+        fakes.clock.now += 15;
+        ASSERT_TRUE(fakes.stackTicker.Tick());
+    }
+    ASSERT_EQ(OursInStack(), (std::vector<WindowHandle>{kB, kA, kC}));
+    Raise(kC);  // its thread got round to the show only now
+    for (int i = 0; i < 10; ++i) {
+        fakes.clock.now += 50;
+        fakes.stackTicker.Tick();
+    }
+    EXPECT_EQ(OursInStack(), (std::vector<WindowHandle>{kB, kA, kC}));
+    Settle(fakes);
+    EXPECT_FALSE(fakes.stackTicker.running) << "kept for a while, not for ever";
+
+    hider.SetWindowsHidden(true, false);
+    hider.SetWindowsHidden(false, false);
+    for (int i = 0; i < 40; ++i) {
+        fakes.clock.now += 15;
+        fakes.stackTicker.Tick();
+    }
+    fakes.windows.foreground = 0x99;  // a window the user brought up
+    Raise(kC);
+    fakes.clock.now += 50;
+    fakes.stackTicker.Tick();
+    EXPECT_FALSE(fakes.stackTicker.running);
+    EXPECT_EQ(OursInStack().front(), kC) << "left where the user's doing put it";
+}
+
+TEST_F(ShowOrderTest, ABoxThatStoodAboveTheWindowInFrontStaysAboveIt) {
+    constexpr WindowHandle kBox = 0x50;
+    fakes.windows.Add({kBox, "Find", true, "#32770", kNoWindow, 43});
+    Raise(kB);
+    Raise(kBox);  // the stack: the box, B that owns it and was in front, A, C
+    fakes.windows.foreground = kB;
+    hider.SetWindowsHidden(true, false);
+    fakes.windows.foreground = kNoWindow;
+    Raise(kA);
+    hider.SetWindowsHidden(false, false, true);
+    Settle(fakes);
+    EXPECT_EQ(OursInStack(), (std::vector<WindowHandle>{kBox, kB, kA, kC}));
+    EXPECT_EQ(fakes.windows.foreground, kB);
 }
 
 TEST_F(ShowOrderTest, AWindowWhoseHandleNowNamesAnotherIsLeftAsItIs) {

@@ -38,7 +38,8 @@ TEST(Win32WindowManagerTest, HidesAndShowsRealWindowsThroughTheHider) {
     win32::Win32Kernel kernel;
     win32::Win32Clock clock;
     win32::Win32Ticker stackTicker;
-    WindowHider hider(windows, kernel, clock, stackTicker, state, [] {});
+    WindowHider hider(
+        windows, kernel, clock, stackTicker, state, [] {}, [] {});
     TestWindow titled("Hushpane adapter test window", true);
     TestWindow untitled("", true);
     TestWindow invisible("Invisible adapter test window", false);
