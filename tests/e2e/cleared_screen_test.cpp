@@ -118,6 +118,30 @@ TEST_F(ClearedScreenTest, AWindowThatShowsItselfAgainGoesAgainAndReturnsWithTheN
         << ", the one that came back " << Visible(comesBack);
 }
 
+// The pointer is no sign of the user: a hand resting on the mouse moves it, and under Wine a
+// window vanishing under the pointer does too.
+TEST_F(ClearedScreenTest, TheWatchTakesNoPointerMoveForTheUser) {
+    Start({{Opens::Normal, kPlain}, {Opens::ComesBack, kComesBack}, {Opens::Normal, kOther}});
+    if (HasFatalFailure()) return;
+    RECT under;
+    GetWindowRect(Find(kComesBack), &under);
+    ASSERT_TRUE(MoveMouseTo({(under.left + under.right) / 2, (under.top + under.bottom) / 2}));
+
+    ASSERT_TRUE(TapKey(VK_ESCAPE));
+    ASSERT_TRUE(WaitUntil([&] { return program().TimesCameBack(kComesBack) == 1; }))
+        << "the window never showed itself again: the test proves nothing";
+    const auto gone = [&] { return !Visible(Find(kComesBack)); };
+    EXPECT_TRUE(WaitUntil(gone) && HoldsFor(gone, kQuietPeriod))
+        << "the window under the resting pointer stayed on the cleared screen";
+
+    ASSERT_TRUE(MoveMouseTo(rest()));
+    ASSERT_TRUE(MoveMouseTo({rest().x - 40, rest().y - 40}));
+    ASSERT_TRUE(program().ShowAgain(kOther));
+    const auto otherGone = [&] { return !Visible(Find(kOther)); };
+    EXPECT_TRUE(WaitUntil(otherGone) && HoldsFor(otherGone, kQuietPeriod))
+        << "a window its program showed after the pointer moved stayed on the cleared screen";
+}
+
 TEST_F(ClearedScreenTest, ABoxThatItsDialogLoopShowsAgainGoesAgainAndReturnsWithTheNextPress) {
     Start({{Opens::Normal, kPlain}});
     if (HasFatalFailure()) return;
@@ -211,11 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UsersWindowCase{"OpenedAfterTheHide", kLater,
                         [](UsersWindowTest& test) { return test.program().OpenLaterWindows(); }},
-        // The user moves the mouse, or types, and then brings the window back.
-        UsersWindowCase{"BroughtBackAfterAMouseMove", kOther,
+        // The user clicks, or types, and then brings the window back.
+        UsersWindowCase{"BroughtBackAfterAClick", kOther,
                         [](UsersWindowTest& test) {
-                            const POINT nearby{test.rest().x - 8, test.rest().y - 8};
-                            return MoveMouseTo(nearby) && test.program().ShowAgain(kOther);
+                            return ClickAt(test.rest()) && test.program().ShowAgain(kOther);
                         }},
         UsersWindowCase{
             "BroughtBackAfterAKey", kOther,

@@ -52,9 +52,19 @@ const Press kMiddleButtonPress{"MiddleButton", {}, kMiddleButton};
 
 class ArrangedDesktopTest : public testing::Test {
   protected:
+    // withTaskbar: with a taskbar, to which the activation goes when every window has gone,
+    // as the shell's does on Windows; without, Wine can leave it on a window the hide took.
+    explicit ArrangedDesktopTest(bool withTaskbar = true) : withTaskbar_(withTaskbar) {}
+
     // The shell comes first, as on a real desktop, so the program finds it at start-up.
     void SetUp() override {
-        ASSERT_TRUE(shell_.WaitUntilReady()) << shell_.WhyNotReady();
+        if (withTaskbar_) {
+            shell_.emplace();
+            ASSERT_TRUE(shell_->WaitUntilReady()) << shell_->WhyNotReady();
+        } else if (const HWND winesTaskbar = FindWindowW(L"Shell_TrayWnd", nullptr)) {
+            taskbarRestorer_.emplace();
+            ShowWindow(winesTaskbar, SW_HIDE);
+        }
         ASSERT_TRUE(install_.problem().empty()) << win32::Narrow(install_.problem());
         hushpane_.emplace(install_);
         ASSERT_TRUE(hushpane_->process().started())
@@ -93,14 +103,15 @@ class ArrangedDesktopTest : public testing::Test {
 
     bool AllVisible() const { return Visible().size() == windows_.size(); }
 
-    // The order and the focus as they were before the hide.
-    // The program may give the front window the focus only where Windows lets a program take
-    // the foreground: when no other program's window holds it. Under Wine the last window to go
-    // hands the activation on to the next visible window, which after the Esc is a taskbar, so
-    // there the window must be on top, and the foreground left with that other window.
-    bool StandsAsBefore(HWND foregroundAtShow) const {
+    // The order and the focus as they were before the hide. A press of the hotkey gives the
+    // program the right to set the foreground, and the front window gets the focus back from
+    // the taskbar the activation went to. A click of the middle button gives no such right:
+    // there the window is on top, and has the focus back only where any program may give it,
+    // from no window or from one the hide took.
+    bool StandsAsBefore(HWND foregroundAtShow, bool byKey) const {
         if (Visible() != before_) return false;
-        if (foregroundAtShow == nullptr || foregroundAtShow == GetDesktopWindow()) {
+        if (byKey || foregroundAtShow == nullptr || foregroundAtShow == GetDesktopWindow() ||
+            std::find(windows_.begin(), windows_.end(), foregroundAtShow) != windows_.end()) {
             return HasForegroundAndFocus(front_);
         }
         return GetForegroundWindow() == foregroundAtShow;
@@ -146,9 +157,12 @@ class ArrangedDesktopTest : public testing::Test {
         ASSERT_TRUE(IsIconic(Find(kRight3)));
     }
 
+    bool withTaskbar_;
+    // Brings Wine's own taskbar back after a test that hid it.
+    std::optional<VisibilityRestorer> taskbarRestorer_;
     // Declared first so that it goes last, once the programs have gone.
     std::optional<VisibilityRestorer> restorer_;
-    TrayShell shell_;
+    std::optional<TrayShell> shell_;
     HushpaneInstall install_{HookLibrary::Real};
     std::optional<HushpaneProcess> hushpane_;
     std::optional<WindowProgram> left_;
@@ -185,7 +199,9 @@ TEST_P(RestoredDesktopTest, TheWindowsComeBackInTheirOrderAndStateWithTheFrontOn
     const HWND foregroundAtShow = GetForegroundWindow();
     const HeldPress show(GetParam().show);
     ASSERT_TRUE(show.sent());
-    EXPECT_TRUE(WaitUntil([&] { return StandsAsBefore(foregroundAtShow); })) << DescribeDesktop();
+    const bool byKey = GetParam().show.key != kMiddleButton;
+    EXPECT_TRUE(WaitUntil([&] { return StandsAsBefore(foregroundAtShow, byKey); }))
+        << DescribeDesktop() << "; at the show " << win32::Narrow(WindowText(foregroundAtShow));
     ExpectPlacementsAsBefore();
     EXPECT_TRUE(SaveScreenshot(win32::Widen(testing::PrintToString(GetParam())) + L"_restored"));
 }
@@ -196,6 +212,25 @@ INSTANTIATE_TEST_SUITE_P(Presses, RestoredDesktopTest,
                          [](const testing::TestParamInfo<PressPair>& info) {
                              return testing::PrintToString(info.param);
                          });
+
+// Without a taskbar Wine can leave the activation on a window the hide took, here one of the
+// other program's: the show gives the front window the focus back all the same, and the
+// windows stand in their order, not grouped program by program.
+class NoTaskbarDesktopTest : public ArrangedDesktopTest {
+  protected:
+    NoTaskbarDesktopTest() : ArrangedDesktopTest(/*withTaskbar=*/false) {}
+};
+
+TEST_F(NoTaskbarDesktopTest, EscapeTwiceGivesTheFrontWindowTheFocusBackAndTheOrderAsBefore) {
+    ASSERT_TRUE(TapKey(VK_ESCAPE));
+    ASSERT_TRUE(WaitUntilAllHidden()) << "the hide left " << DescribeOrder(Visible());
+    ASSERT_TRUE(WaitUntilFocusSettles());
+    const HWND foregroundAtShow = GetForegroundWindow();
+    ASSERT_TRUE(TapKey(VK_ESCAPE));
+    EXPECT_TRUE(WaitUntil([&] { return StandsAsBefore(foregroundAtShow, true); }))
+        << DescribeDesktop() << "; at the show " << win32::Narrow(WindowText(foregroundAtShow));
+    ExpectPlacementsAsBefore();
+}
 
 // When, after the showing press, the user goes on typing.
 struct TypingMoment {
