@@ -105,9 +105,12 @@ void TForm1::ApplicationEvents1Message(const QueuedMessage& Msg) {
 
 bool TForm1::IsKeyTypedIntoHotkeyBox(const QueuedMessage& Msg) const {
     // The library reports a key before the box sees it. A key going to the box is a capture:
-    // typing the combination in force there must not clear the screen.
-    return Msg.message == HookNotifyMessage && Msg.wParam != hooklib::kMiddleButtonCode &&
-           PageControl1.IsShowing(hotkey_.TabSheet5) && hotkey_.Edit4.Focused() &&
+    // typing the combination in force there must not clear the screen, nor, as the hotkey it
+    // is while the screen is cleared, bring it back.
+    const bool key =
+        (Msg.message == HookNotifyMessage && Msg.wParam != hooklib::kMiddleButtonCode) ||
+        Msg.message == wm::kHotkey;
+    return key && PageControl1.IsShowing(hotkey_.TabSheet5) && hotkey_.Edit4.Focused() &&
            platform_.windows.GetForegroundWindow() == Handle;
 }
 

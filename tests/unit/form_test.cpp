@@ -8,6 +8,7 @@
 #include "app/Form1.h"
 #include "hiding/HiddenRecord.h"
 #include "platform/VirtualKeys.h"
+#include "platform/WindowMessages.h"
 #include "tests/fakes/FakePlatform.h"
 
 namespace hushpane {
@@ -220,6 +221,10 @@ TEST_F(FormTest, KeysTypedIntoTheHotkeyBoxAreACaptureNotAPress) {
     // The middle button is not typed anywhere.
     form.ApplicationEvents1Message({0x999, HookNotifyMessage, 208, 0});
     EXPECT_FALSE(fakes.windows.Visible(0x111));
+    // While the screen is cleared the trigger is also a hotkey; typed into the box it is still
+    // a capture.
+    form.ApplicationEvents1Message({kMainWindow, wm::kHotkey, kTriggerHotkeyId, 0});
+    EXPECT_FALSE(fakes.windows.Visible(0x111)) << "the trigger typed into the box showed";
     form.ApplicationEvents1Message({0x999, HookNotifyMessage, 208, 0});
     ASSERT_TRUE(fakes.windows.Visible(0x111));
 
