@@ -63,6 +63,8 @@ void ToggleController::HandleHotkey() {
     RunPress(QueuedMessage{kNoWindow, HookNotifyMessage,
                            static_cast<std::uintptr_t>(settings_.HotkeyModifier),
                            static_cast<std::intptr_t>(settings_.HotkeyKey)});
+    // This was the hotkey: none other follows for this press.
+    hotkeyFollows_ = false;
 }
 
 bool ToggleController::IsPress(const QueuedMessage& message) const {

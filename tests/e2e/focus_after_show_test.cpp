@@ -69,19 +69,27 @@ class NotepadWithItsFindBoxTest : public testing::Test {
             for (HWND w : TopLevelWindowsOf(notepad_->id(), L"#32770")) {
                 if (IsWindowVisible(w) && GetWindow(w, GW_OWNER) == window_) box_ = w;
             }
-            return box_ != nullptr;
-        })) << "the Find box did not open";
-        RECT text;
-        GetWindowRect(edit_, &text);
-        ASSERT_TRUE(ClickAt({text.left + 20, text.bottom - 20}));
-        ASSERT_TRUE(WaitUntil([&] { return HasForegroundAndFocus(window_); }))
-            << DescribeForeground();
-        ASSERT_TRUE(StandsAbove(box_, window_));
+            return box_ != nullptr && StandsAbove(box_, window_);
+        })) << "the Find box did not open above notepad";
         const std::optional<POINT> rest = FindBareDesktopPoint();
         ASSERT_TRUE(rest);
         ASSERT_TRUE(MoveMouseTo(*rest));
         restorer_.emplace();
     }
+
+    // The user goes back to typing in notepad, its Find box still open.
+    void ClickIntoNotepad() {
+        RECT text;
+        GetWindowRect(edit_, &text);
+        ASSERT_TRUE(ClickAt({text.left + 20, text.bottom - 20}));
+        ASSERT_TRUE(WaitUntil([&] { return HasForegroundAndFocus(window_); }))
+            << DescribeForeground();
+        const std::optional<POINT> rest = FindBareDesktopPoint();
+        ASSERT_TRUE(rest);
+        ASSERT_TRUE(MoveMouseTo(*rest));
+    }
+
+    std::vector<HWND> Stack() const { return VisibleFrontToBack({box_, window_, Other()}); }
 
     bool AllVisible() const {
         return IsWindowVisible(window_) && IsWindowVisible(box_) && IsWindowVisible(Other());
@@ -92,6 +100,8 @@ class NotepadWithItsFindBoxTest : public testing::Test {
 
     // The hide, and who holds the foreground once the activation has moved on.
     void Hide(const Press& press) {
+        stackBefore_ = Stack();
+        const HWND inFront = GetForegroundWindow();
         {
             const HeldPress hide(press);
             ASSERT_TRUE(hide.sent());
@@ -99,10 +109,10 @@ class NotepadWithItsFindBoxTest : public testing::Test {
         ASSERT_TRUE(WaitUntil([&] { return AllHidden(); }));
         ASSERT_TRUE(WaitUntilFocusSettles());
         const HWND foreground = GetForegroundWindow();
-        ASSERT_EQ(ClassOf(foreground), L"Shell_TrayWnd")
-            << "the taskbar does not hold the foreground on the cleared screen: the test proves "
-               "nothing; "
-            << DescribeForeground();
+        ASSERT_NE(foreground, inFront)
+            << "the window in front kept the foreground on the cleared screen: the test proves "
+               "nothing";
+        foregroundWhileCleared_ = ClassOf(foreground);
     }
 
     HWND Other() const { return other_->Find(kOther); }
@@ -110,6 +120,9 @@ class NotepadWithItsFindBoxTest : public testing::Test {
     HWND window_ = nullptr;
     HWND edit_ = nullptr;
     HWND box_ = nullptr;
+    std::wstring foregroundWhileCleared_;
+    // Notepad, its box and the other window, front to back, as the hide found them.
+    std::vector<HWND> stackBefore_;
 
   private:
     // Declared first so that it goes last, once the programs have gone.
@@ -122,11 +135,16 @@ class NotepadWithItsFindBoxTest : public testing::Test {
 };
 
 TEST_F(NotepadWithItsFindBoxTest, AfterEscapeTwiceTheKeysTypedLandInNotepad) {
+    ClickIntoNotepad();
+    if (HasFatalFailure()) return;
     Hide({"Escape", {}, VK_ESCAPE});
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(TapKey(VK_ESCAPE));
     EXPECT_TRUE(WaitUntil([&] { return AllVisible() && HasForegroundAndFocus(window_); }))
-        << DescribeForeground();
-    EXPECT_TRUE(StandsAbove(box_, window_)) << "the Find box went below its owner";
+        << DescribeForeground() << "; on the cleared screen "
+        << win32::Narrow(foregroundWhileCleared_);
+    EXPECT_TRUE(WaitUntil([&] { return Stack() == stackBefore_; }))
+        << "before " << DescribeOrder(stackBefore_) << "\nnow " << DescribeOrder(Stack());
     ASSERT_TRUE(TypeText(L"typed on"));
     EXPECT_TRUE(WaitUntil([&] {
         return ControlText(edit_).find(L"typed on") != std::wstring::npos;
@@ -135,18 +153,22 @@ TEST_F(NotepadWithItsFindBoxTest, AfterEscapeTwiceTheKeysTypedLandInNotepad) {
     EXPECT_TRUE(SaveScreenshot(L"notepad_typed_on_after_show"));
 }
 
-TEST_F(NotepadWithItsFindBoxTest, AfterTwoMiddleClicksNotepadIsOnTopWithItsBoxAboveIt) {
+// The box in front, as a user who has just opened it.
+TEST_F(NotepadWithItsFindBoxTest, AfterTwoMiddleClicksTheBoxIsOnTopAboveNotepad) {
     const Press middle{"MiddleButton", {}, kMiddleButton};
     Hide(middle);
+    if (HasFatalFailure()) return;
     {
         const HeldPress show(middle);
         ASSERT_TRUE(show.sent());
     }
-    ASSERT_TRUE(WaitUntil([&] { return AllVisible(); }));
-    const HWND other = Other();
-    const auto onTop = [&] { return StandsAbove(box_, window_) && StandsAbove(window_, other); };
-    EXPECT_TRUE(WaitUntil(onTop) && HoldsFor(onTop, std::chrono::milliseconds(3500)))
-        << DescribeOrder({box_, window_, other});
+    const std::vector<HWND> expected{box_, window_, Other()};
+    ASSERT_EQ(stackBefore_, expected);
+    EXPECT_TRUE(WaitUntil([&] { return Stack() == expected; })) << DescribeOrder(Stack());
+    // Still so once every program has caught up with its show.
+    PumpMessagesFor(std::chrono::milliseconds(3500));
+    EXPECT_EQ(Stack(), expected) << DescribeOrder(Stack());
+    EXPECT_TRUE(SaveScreenshot(L"notepad_box_on_top_after_middle_clicks"));
 }
 
 }  // namespace
