@@ -21,6 +21,8 @@ class WindowManager {
     // Calls visit once per top-level window, in the system's order, before returning.
     virtual void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) = 0;
     virtual bool IsWindow(WindowHandle window) = 0;
+    // Whether the window itself is shown (WS_VISIBLE): for a top-level window, what
+    // IsWindowVisible says.
     virtual bool IsWindowVisible(WindowHandle window) = 0;
     // The title in the ANSI code page, as GetWindowTextA fills a buffer of bufferSize bytes:
     // at most bufferSize - 1 bytes of it.

@@ -79,6 +79,20 @@ cpu_report() {  # NAME TICKS SECONDS
 }
 # A spot no window covers, below the bench windows and above the taskbar.
 rest_pointer() { xdotool mousemove 640 600; }
+# A hand on the mouse for a minute: every move goes through the input hook's thread, and must
+# wake nothing else. Prints the ticks it cost.
+ticks_with_pointer_moving() {
+    local start mover
+    start=$(cpu_ticks "$hushpane_pid")
+    ( while :; do
+          for x in 420 520 620 720 820 720 620 520; do xdotool mousemove "$x" 600; sleep 0.03; done
+      done ) >/dev/null 2>&1 &
+    mover=$!
+    sleep 60
+    kill "$mover" 2>/dev/null || true
+    rest_pointer
+    echo $(($(cpu_ticks "$hushpane_pid") - start))
+}
 "$WINE" "$cpu/press_bench_windows.exe" 10 </dev/null >/dev/null 2>&1 &
 cpu_pids+=($!)
 "$WINE" "$cpu/Hushpane.exe" </dev/null >/dev/null 2>&1 &
@@ -91,6 +105,8 @@ echo "clock ticks per second: $hz; goal (not asserted): cleared, at most 3 ticks
 sleep 60
 start=$(cpu_ticks "$hushpane_pid"); sleep 60
 cpu_report "1. at rest, shown, pointer resting" $(($(cpu_ticks "$hushpane_pid") - start)) 60
+# What the input hook costs by itself, to set the cleared figure with the pointer moving against.
+cpu_report "   at rest, shown, pointer moving every 30 ms" "$(ticks_with_pointer_moving)" 60
 start=$(cpu_ticks "$hushpane_pid")
 xdotool key Escape
 # The watch looks five times a second for its first 3 s; the cleared figure is what it costs
@@ -104,16 +120,7 @@ cpu_report "2. cleared, pointer resting" $(($(cpu_ticks "$hushpane_pid") - quick
 record=("$WINEPREFIX"/drive_c/users/*/AppData/Local/Hushpane/hidden.txt)
 echo "   windows in the record: $(grep -c '^window ' "${record[@]}" || true)," \
     "$(grep -c '^window .* HushpaneBenchWindow$' "${record[@]}" || true) of them press_bench_windows.exe's"
-# A hand on the mouse: every move goes through the hook, and must wake nothing else.
-( while :; do
-      for x in 420 520 620 720 820 720 620 520; do xdotool mousemove "$x" 600; sleep 0.03; done
-  done ) &
-mover=$!
-cpu_pids+=("$mover")
-start=$(cpu_ticks "$hushpane_pid"); sleep 60
-cpu_report "3. cleared, pointer moving every 30 ms" $(($(cpu_ticks "$hushpane_pid") - start)) 60
-kill "$mover" 2>/dev/null || true
-rest_pointer
+cpu_report "3. cleared, pointer moving every 30 ms" "$(ticks_with_pointer_moving)" 60
 xdotool key Escape
 sleep 2
 echo "   after the second Esc the record is $([ -e "${record[0]}" ] && echo "still there" || echo gone)"
