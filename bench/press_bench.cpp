@@ -2,8 +2,9 @@
 // hook library, until 100 titled windows of another program are all hidden, then Esc again
 // until they are all shown, with the test shell's notification area to empty as well. Once with
 // those windows alone, once with one more window whose thread has stopped taking messages.
-// Beside it, the floor: this process hiding and then showing the same windows with plain
-// synchronous ShowWindow calls. Prints figures and ratios only.
+// Beside each press, its floor: this process, a third one, making the same asynchronous calls on
+// the same windows, timed the same way. The plain synchronous ShowWindow loop is shown for
+// reference. Prints figures and ratios only.
 #include <windows.h>
 
 #include <algorithm>
@@ -29,17 +30,16 @@ using hushpane::e2e::milliseconds;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kWindows = 100;
-constexpr int kRounds = 7;
+constexpr int kRounds = 10;
 // Far beyond any pass that does not wait on the hung window, so that one that does shows.
 constexpr milliseconds kPassTimeout{10000};
 // Room for the notification-area part of a press, which comes after the windows.
 constexpr milliseconds kSettleTime{300};
 
-// Goals for a user's press, shown beside the figures and never asserted. A show that takes much
-// longer than the hide it undoes is felt; a press pair should cost well under the plain loop of
-// synchronous calls, since no press waits on another program.
-constexpr double kShowToHideGoal = 1.5;
-constexpr double kPressToBareGoal = 0.6;
+// Goals for a user's press, shown beside the figures and never asserted. Each press makes the
+// calls its floor makes, and only asynchronous ones, so what it adds is the press's own work:
+// the hook, listing the windows, the record, the watch.
+constexpr double kPressToFloorGoal = 1.1;
 constexpr double kHungWindowGoalMs = 100;
 
 double MillisecondsSince(Clock::time_point start) {
@@ -63,35 +63,72 @@ PressTimes TimePressPair(const std::vector<HWND>& windows) {
     PressTimes times;
     auto start = Clock::now();
     if (!hushpane::e2e::TapKey(VK_ESCAPE) || !WaitUntilVisibilityIs(windows, false, kPassTimeout)) {
-        times.stuckPass = "hide";
+        times.stuckPass = "hide press";
         return times;
     }
     times.hideMs = MillisecondsSince(start);
     start = Clock::now();
     if (!hushpane::e2e::TapKey(VK_ESCAPE) || !WaitUntilVisibilityIs(windows, true, kPassTimeout)) {
-        times.stuckPass = "show";
+        times.stuckPass = "show press";
         return times;
     }
     times.showMs = MillisecondsSince(start);
     return times;
 }
 
-double TimeBareLoop(const std::vector<HWND>& windows) {
+// The old way to hide and show, which waits on every window's program in turn: for reference.
+double TimeSyncLoop(const std::vector<HWND>& windows) {
     const auto start = Clock::now();
     for (HWND window : windows) ShowWindow(window, SW_HIDE);
     for (HWND window : windows) ShowWindow(window, SW_SHOW);
     return MillisecondsSince(start);
 }
 
-// The same windows hidden and shown by this process the way the program does it, through the
-// windows' own queues, timed to the moment the last one has changed as a press is.
-double TimeBareAsyncLoop(const std::vector<HWND>& windows) {
-    const auto start = Clock::now();
-    for (HWND window : windows) ShowWindowAsync(window, SW_HIDE);
-    WaitUntilVisibilityIs(windows, false, kPassTimeout);
-    for (HWND window : windows) ShowWindowAsync(window, SW_SHOW);
-    WaitUntilVisibilityIs(windows, true, kPassTimeout);
-    return MillisecondsSince(start);
+// The windows top of the stack first, as the program lists them.
+std::vector<HWND> InStackOrder(const std::vector<HWND>& windows) {
+    struct Listing {
+        const std::vector<HWND>& windows;
+        std::vector<HWND> ordered;
+    } listing{windows, {}};
+    EnumWindows(
+        [](HWND window, LPARAM context) {
+            auto& listing = *reinterpret_cast<Listing*>(context);
+            if (std::find(listing.windows.begin(), listing.windows.end(), window) !=
+                listing.windows.end()) {
+                listing.ordered.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&listing));
+    return listing.ordered;
+}
+
+// The floor of a press pair: this process asking for exactly what the program asks of the same
+// windows, through their own queues, each pass timed to the moment the last one has changed.
+// Both go from the bottom of the stack up, as the program's do. The stack is read before the
+// clock starts: finding the windows is part of a press, not of its floor.
+PressTimes TimeFloor(const std::vector<HWND>& windows) {
+    PressTimes times;
+    const std::vector<HWND> ordered = InStackOrder(windows);
+    auto start = Clock::now();
+    for (auto window = ordered.rbegin(); window != ordered.rend(); ++window) {
+        ShowWindowAsync(*window, SW_HIDE);
+    }
+    if (!WaitUntilVisibilityIs(windows, false, kPassTimeout)) {
+        times.stuckPass = "hide floor";
+        return times;
+    }
+    times.hideMs = MillisecondsSince(start);
+    start = Clock::now();
+    for (auto window = ordered.rbegin(); window != ordered.rend(); ++window) {
+        ShowWindowAsync(*window, SW_SHOWNA);
+    }
+    if (!WaitUntilVisibilityIs(windows, true, kPassTimeout)) {
+        times.stuckPass = "show floor";
+        return times;
+    }
+    times.showMs = MillisecondsSince(start);
+    return times;
 }
 
 // Until the program has put the notification area back as well and has nothing left to do.
@@ -101,50 +138,70 @@ void Settle(hushpane::e2e::TrayShell& shell, const std::vector<int>& hiddenAtSta
 }
 
 struct CaseResult {
-    double bareMs = 0;
-    double bareAsyncMs = 0;
+    double syncMs = 0;
     double hideMs = 0;
+    double hideFloorMs = 0;
     double showMs = 0;
-    // The best round's hide and show together, which need not be the best of either.
+    double showFloorMs = 0;
+    // The best round's hide and show together, which need not be the best of either; likewise
+    // for the floor.
     double pressMs = 0;
+    double floorMs = 0;
     int rounds = 0;
-    // Set when a press did not get through: which pass stopped, and how far it came.
+    // Set when a pass did not get through: which one stopped, and how far it came.
     std::string stuck;
 };
 
+std::string StuckAt(const char* pass, const std::vector<HWND>& windows) {
+    const auto hidden = std::count_if(windows.begin(), windows.end(),
+                                      [](HWND window) { return !IsWindowVisible(window); });
+    return std::string("the ") + pass + " did not end within " +
+           std::to_string(kPassTimeout.count()) + " ms (" + std::to_string(hidden) + " of " +
+           std::to_string(windows.size()) + " windows hidden then)";
+}
+
 CaseResult RunCase(const std::vector<HWND>& windows, hushpane::e2e::TrayShell& shell,
                    const std::vector<int>& hiddenAtStart) {
-    std::vector<double> bare;
-    std::vector<double> bareAsync;
+    std::vector<double> sync;
     std::vector<double> hide;
+    std::vector<double> hideFloor;
     std::vector<double> show;
+    std::vector<double> showFloor;
     std::vector<double> press;
+    std::vector<double> floor;
     CaseResult result;
     for (int round = 0; round < kRounds; ++round) {
-        bare.push_back(TimeBareLoop(windows));
-        bareAsync.push_back(TimeBareAsyncLoop(windows));
+        sync.push_back(TimeSyncLoop(windows));
+        // The floor starts from a desktop as settled as the press does.
+        Settle(shell, hiddenAtStart);
+        const PressTimes floorTimes = TimeFloor(windows);
+        if (floorTimes.stuckPass != nullptr) {
+            result.stuck = StuckAt(floorTimes.stuckPass, windows);
+            break;
+        }
         Settle(shell, hiddenAtStart);
         const PressTimes times = TimePressPair(windows);
         if (times.stuckPass != nullptr) {
-            const auto hidden = std::count_if(windows.begin(), windows.end(),
-                                              [](HWND window) { return !IsWindowVisible(window); });
-            result.stuck = std::string("the ") + times.stuckPass + " press did not end within " +
-                           std::to_string(kPassTimeout.count()) + " ms (" + std::to_string(hidden) +
-                           " of " + std::to_string(windows.size()) + " windows hidden then)";
+            result.stuck = StuckAt(times.stuckPass, windows);
             break;
         }
         hide.push_back(times.hideMs);
+        hideFloor.push_back(floorTimes.hideMs);
         show.push_back(times.showMs);
+        showFloor.push_back(floorTimes.showMs);
         press.push_back(times.hideMs + times.showMs);
+        floor.push_back(floorTimes.hideMs + floorTimes.showMs);
         Settle(shell, hiddenAtStart);
     }
-    result.bareMs = Best(bare);
-    result.bareAsyncMs = Best(bareAsync);
+    result.syncMs = Best(sync);
     result.rounds = static_cast<int>(hide.size());
     if (result.rounds > 0) {
         result.hideMs = Best(hide);
+        result.hideFloorMs = Best(hideFloor);
         result.showMs = Best(show);
+        result.showFloorMs = Best(showFloor);
         result.pressMs = Best(press);
+        result.floorMs = Best(floor);
     }
     return result;
 }
@@ -168,23 +225,24 @@ bool ShowEverythingAgain(BenchWindowsProgram& program) {
            WaitUntilVisibilityIs(all, true, hushpane::e2e::kStepTimeout);
 }
 
-double ShowToHide(const CaseResult& result) {
-    return result.showMs / result.hideMs;
+double HideToFloor(const CaseResult& result) {
+    return result.hideMs / result.hideFloorMs;
 }
 
-double PressToBare(const CaseResult& result) {
-    return result.pressMs / result.bareMs;
+double ShowToFloor(const CaseResult& result) {
+    return result.showMs / result.showFloorMs;
 }
 
 void PrintCase(const char* name, const CaseResult& result) {
     if (result.rounds < kRounds) {
-        std::printf("%-34s %s, after %d complete rounds; bare %.1f ms\n", name,
-                    result.stuck.c_str(), result.rounds, result.bareMs);
+        std::printf("%-34s %s, after %d complete rounds; sync %.1f ms\n", name,
+                    result.stuck.c_str(), result.rounds, result.syncMs);
         return;
     }
-    std::printf("%-34s %8.1f %8.1f %9.1f %8.1f %7.2fx %9.1f %7.2fx\n", name, result.hideMs,
-                result.showMs, result.pressMs, result.bareMs, PressToBare(result),
-                result.bareAsyncMs, result.pressMs / result.bareAsyncMs);
+    std::printf("%-34s %8.1f %8.1f %6.2fx %8.1f %8.1f %6.2fx %8.1f %8.1f %8.1f\n", name,
+                result.hideMs, result.hideFloorMs, HideToFloor(result), result.showMs,
+                result.showFloorMs, ShowToFloor(result), result.pressMs, result.floorMs,
+                result.syncMs);
 }
 
 // What a case measured against a goal on a ratio; a case whose presses did not all get through
@@ -236,7 +294,8 @@ int main() {
         alone = RunCase(program.windows(), shell, hiddenAtStart);
         if (alone.rounds < kRounds &&
             !hushpane::e2e::WaitUntil([&] { return AllVisibilityIs(program.windows(), true); })) {
-            return Fail("the windows were not shown again after case (a)");
+            return Fail(
+                ("the windows were not shown again after case (a), where " + alone.stuck).c_str());
         }
     }
     CaseResult withHung;
@@ -252,42 +311,38 @@ int main() {
     }
 
     std::printf(
-        "Esc to hide + Esc to show through Hushpane.exe, %d titled windows of another "
+        "Esc to hide, then Esc to show, through Hushpane.exe: %d titled windows of another "
         "program, tray_shell.exe's notification area (best of %d rounds)\n",
         kWindows, kRounds);
     std::printf(
-        "bare: this process, ShowWindow(SW_HIDE) then ShowWindow(SW_SHOW) on the same "
-        "%d windows\n",
-        kWindows);
+        "floor: this process making the same calls on the same windows, ShowWindowAsync SW_HIDE "
+        "then SW_SHOWNA, each from the bottom of the stack up, until the last has changed\n");
     std::printf(
-        "bare async: this process, ShowWindowAsync on the same windows, each pass until the last "
-        "has changed\n");
-    std::printf("%-34s %8s %8s %9s %8s %8s %9s %8s\n", "case", "hide ms", "show ms", "press ms",
-                "bare ms", "ratio", "async ms", "ratio");
+        "sync: this process, ShowWindow(SW_HIDE) then ShowWindow(SW_SHOW) on the same windows, "
+        "for reference\n");
+    std::printf("%-34s %8s %8s %7s %8s %8s %7s %8s %8s %8s\n", "case", "hide ms", "floor ms",
+                "ratio", "show ms", "floor ms", "ratio", "press ms", "floor ms", "sync ms");
     PrintCase("(a) 100 windows", alone);
     PrintCase("(b) 100 windows + 1 hung window", withHung);
     std::optional<double> hungWindowAddsMs;
     if (alone.rounds == kRounds && withHung.rounds == kRounds) {
-        const double alonePress = alone.pressMs;
-        const double withHungPress = withHung.pressMs;
-        hungWindowAddsMs = withHungPress - alonePress;
-        // The second figure measures each case against its own floor, so that a change in the
+        hungWindowAddsMs = withHung.pressMs - alone.pressMs;
+        // The second figure takes each case's press over its own floor, so that a change in the
         // machine's load between the two cases does not count as the hung window's cost.
         std::printf(
-            "the hung window adds %+.1f ms per hide + show; against each case's own "
-            "floor %+.1f ms\n",
+            "the hung window adds %+.1f ms per hide + show; over each case's own floor %+.1f "
+            "ms\n",
             *hungWindowAddsMs,
-            (withHungPress / withHung.bareMs - alonePress / alone.bareMs) * alone.bareMs);
+            (withHung.pressMs - withHung.floorMs) - (alone.pressMs - alone.floorMs));
     }
     std::printf("goals (not asserted):\n");
     char goal[64];
-    std::snprintf(goal, sizeof goal, "show press <= %.1fx the hide press", kShowToHideGoal);
-    PrintGoal(goal, {RatioFigure("(a)", alone, kShowToHideGoal, ShowToHide),
-                     RatioFigure("(b)", withHung, kShowToHideGoal, ShowToHide)});
-    std::snprintf(goal, sizeof goal, "hide + show <= %.1fx the bare synchronous loop",
-                  kPressToBareGoal);
-    PrintGoal(goal, {RatioFigure("(a)", alone, kPressToBareGoal, PressToBare),
-                     RatioFigure("(b)", withHung, kPressToBareGoal, PressToBare)});
+    std::snprintf(goal, sizeof goal, "hide press <= %.1fx its floor", kPressToFloorGoal);
+    PrintGoal(goal, {RatioFigure("(a)", alone, kPressToFloorGoal, HideToFloor),
+                     RatioFigure("(b)", withHung, kPressToFloorGoal, HideToFloor)});
+    std::snprintf(goal, sizeof goal, "show press <= %.1fx its floor", kPressToFloorGoal);
+    PrintGoal(goal, {RatioFigure("(a)", alone, kPressToFloorGoal, ShowToFloor),
+                     RatioFigure("(b)", withHung, kPressToFloorGoal, ShowToFloor)});
     std::snprintf(goal, sizeof goal, "the hung window adds < %.0f ms per hide + show",
                   kHungWindowGoalMs);
     std::string added = "-";

@@ -17,7 +17,10 @@ void HiddenRecordKeeper::Save() {
 HiddenRecord HiddenRecordKeeper::Current() {
     HiddenRecord record;
     record.runProcessId = kernel_.CurrentProcessId();
-    record.runStartTime = kernel_.ProcessStartTime(record.runProcessId).value_or(0);
+    // The run's start time never changes, and asking for it opens our own process: asked once,
+    // not before every record, the first of which holds up a hide press's first window.
+    if (!runStartTime_) runStartTime_ = kernel_.ProcessStartTime(record.runProcessId);
+    record.runStartTime = runStartTime_.value_or(0);
     record.windows = state_.HiddenWindows;
     if (state_.TrayChevronHidden) record.windows.push_back(state_.TrayChevron);
     record.shellProcessId = state_.TrayShellProcessId;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "hiding/HiddenRecord.h"
 #include "hiding/HidingState.h"
 #include "hiding/TrayHider.h"
@@ -35,6 +38,8 @@ class HiddenRecordKeeper {
     Kernel& kernel_;
     const HidingState& state_;
     const VolumeMuter& muter_;
+    // Asked once, at the first record that names it.
+    std::optional<std::uint64_t> runStartTime_;
 };
 
 }  // namespace hushpane

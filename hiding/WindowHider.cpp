@@ -63,7 +63,8 @@ void WindowHider::HideAnyWindow(WindowHandle window) {
 }
 
 void WindowHider::ListIfEligible(WindowHandle window, bool spareUntitled) {
-    if (!windows_.IsWindow(window) || !windows_.IsWindowVisible(window)) return;
+    // A handle that names no window any more is not visible either.
+    if (!windows_.IsWindowVisible(window)) return;
     const std::string title = windows_.GetWindowTextAnsi(window, kTitleBufferSize);
     if (spareUntitled && title.empty()) return;
     if (title == kDesktopWindowTitle) return;

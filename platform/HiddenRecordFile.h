@@ -15,7 +15,8 @@ class HiddenRecordFile {
     // an empty text, which no record matches.
     virtual std::optional<std::string> Read() = 0;
     // Replaces the file with contents as one step: whatever ends the program meanwhile leaves
-    // the old file or the new one, never a mix. False when it could not be written.
+    // the old record or the new one, never a mix (where there was none, a file cut short,
+    // which no record matches). Written and closed on return; false when it could not be.
     virtual bool Replace(const std::string& contents) = 0;
     // Removes the file, and the folder made for it once that is empty.
     virtual void Remove() = 0;

@@ -18,7 +18,8 @@ class WindowManager {
   public:
     virtual ~WindowManager() = default;
 
-    // Calls visit once per top-level window, in the system's order, before returning.
+    // Calls visit once per top-level window, in the system's order, before returning. Under Wine
+    // the message-only windows come too; none of them is ever visible.
     virtual void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) = 0;
     virtual bool IsWindow(WindowHandle window) = 0;
     // Whether the window itself is shown (WS_VISIBLE): for a top-level window, what

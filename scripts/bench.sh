@@ -48,7 +48,7 @@ wine_run startup_memory_bench.exe "Z:${app//\//\\}"
 
 echo
 echo "== Presses end to end under Wine: Esc through Hushpane.exe over 100 windows, then with one"
-echo "   more on a hung thread, beside a bare loop of synchronous ShowWindow calls"
+echo "   more on a hung thread, each press beside the same asynchronous calls made by the bench"
 wine_run press_bench.exe
 
 echo

@@ -28,14 +28,21 @@ std::wstring BaseFolder() {
     return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring();
 }
 
-bool WriteWhole(const std::wstring& path, const std::string& contents) {
-    const UniqueHandle file(NullIfInvalid(
-        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)));
-    if (!file) return false;
+// Makes the file as disposition says and writes contents into it whole, then closes it.
+// ERROR_SUCCESS, or why not; a file it made but could not fill is removed again.
+DWORD WriteWhole(const std::wstring& path, const std::string& contents, DWORD disposition) {
+    UniqueHandle file(NullIfInvalid(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition, 0, nullptr)));
+    if (!file) return GetLastError();
     DWORD written = 0;
-    return WriteFile(file.get(), contents.data(), static_cast<DWORD>(contents.size()), &written,
-                     nullptr) &&
-           written == contents.size();
+    if (WriteFile(file.get(), contents.data(), static_cast<DWORD>(contents.size()), &written,
+                  nullptr) &&
+        written == contents.size()) {
+        return ERROR_SUCCESS;
+    }
+    file.reset();
+    DeleteFileW(path.c_str());
+    return ERROR_WRITE_FAULT;
 }
 
 }  // namespace
@@ -66,14 +73,21 @@ std::optional<std::string> Win32HiddenRecordFile::Read() {
 }
 
 bool Win32HiddenRecordFile::Replace(const std::string& contents) {
-    const std::wstring newFile = Path() + kNewFileSuffix;
+    const std::wstring& path = Path();  // finds the folder too
     // Made for every record, since the folder goes with the last one.
     CreateDirectoryW(folder_.c_str(), nullptr);  // already there, or reported by the write
-    if (!WriteWhole(newFile, contents)) {
+    // The first record of a cleared screen has no old one to keep, and a file cut short is no
+    // record: the next start removes it unread. So it is written in place, without the second
+    // file and the move, which take about half of a record's time, and the first record holds
+    // up a hide press's first window.
+    const DWORD fresh = WriteWhole(path, contents, CREATE_NEW);
+    if (fresh != ERROR_FILE_EXISTS) return fresh == ERROR_SUCCESS;
+    const std::wstring newFile = path + kNewFileSuffix;
+    if (WriteWhole(newFile, contents, CREATE_ALWAYS) != ERROR_SUCCESS) {
         DeleteFileW(newFile.c_str());
         return false;
     }
-    return MoveFileExW(newFile.c_str(), Path().c_str(), MOVEFILE_REPLACE_EXISTING);
+    return MoveFileExW(newFile.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
 void Win32HiddenRecordFile::Remove() {

@@ -18,7 +18,13 @@ BOOL CALLBACK VisitWindow(HWND window, LPARAM visit) {
 }  // namespace
 
 void Win32WindowManager::EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) {
-    EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&visit));
+    // With no desktop named, EnumDesktopWindows lists the current desktop's top-level windows,
+    // which is what EnumWindows lists, in the same order. Wine's EnumWindows asks its server
+    // about every window once more before visiting it: a round trip per window, paid by every
+    // hide press before its first window may go. Wine's EnumDesktopWindows also lists the
+    // message-only windows, which are never visible.
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-enumdesktopwindows
+    EnumDesktopWindows(nullptr, VisitWindow, reinterpret_cast<LPARAM>(&visit));
 }
 
 bool Win32WindowManager::IsWindow(WindowHandle window) {

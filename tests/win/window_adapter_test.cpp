@@ -14,13 +14,14 @@
 namespace hushpane {
 namespace {
 
-// A real top-level window of this test process, destroyed with the object.
+// A real top-level window of this test process, or a message-only one, destroyed with the
+// object.
 class TestWindow {
   public:
-    TestWindow(const std::string& title, bool visible) {
+    TestWindow(const std::string& title, bool visible, HWND parent = nullptr) {
         window_ = CreateWindowExA(0, "Static", title.c_str(),
                                   WS_OVERLAPPEDWINDOW | (visible ? WS_VISIBLE : 0), 10, 10, 200,
-                                  100, nullptr, nullptr, nullptr, nullptr);
+                                  100, parent, nullptr, nullptr, nullptr);
     }
     ~TestWindow() { DestroyWindow(window_); }
     TestWindow(const TestWindow&) = delete;
@@ -43,11 +44,19 @@ TEST(Win32WindowManagerTest, HidesAndShowsRealWindowsThroughTheHider) {
     TestWindow titled("Hushpane adapter test window", true);
     TestWindow untitled("", true);
     TestWindow invisible("Invisible adapter test window", false);
+    // Wine lists message-only windows among the desktop's; one may carry the visible style, but
+    // no one sees it, and it is no window of the desktop to take.
+    TestWindow messageOnly("Message-only adapter test window", true, HWND_MESSAGE);
+    const auto hasVisibleStyle = [](HWND window) {
+        return (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0;
+    };
+    ASSERT_TRUE(hasVisibleStyle(messageOnly.hwnd()));
 
     hider.SetWindowsHidden(true, false);
     EXPECT_FALSE(IsWindowVisible(titled.hwnd()));
     EXPECT_TRUE(IsWindowVisible(untitled.hwnd()));
     EXPECT_FALSE(IsWindowVisible(invisible.hwnd()));
+    EXPECT_TRUE(hasVisibleStyle(messageOnly.hwnd())) << "taken for a window of the desktop";
 
     hider.SetWindowsHidden(false, false);
     EXPECT_TRUE(IsWindowVisible(titled.hwnd()));

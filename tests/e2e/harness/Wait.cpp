@@ -24,8 +24,12 @@ void PumpMessagesFor(milliseconds period) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
-        const auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now());
-        if (left.count() <= 0) return;
+        const auto now = Clock::now();
+        if (now >= end) return;
+        // Rounded up: rounded down, the last part of a millisecond would not be waited at all,
+        // and a caller that pumps for one millisecond at a time would spin, taking the processor
+        // from the programs it waits for.
+        const auto left = std::chrono::ceil<milliseconds>(end - now);
         MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left.count()), QS_ALLINPUT);
     }
 }
