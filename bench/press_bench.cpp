@@ -84,22 +84,25 @@ double TimeSyncLoop(const std::vector<HWND>& windows) {
     return MillisecondsSince(start);
 }
 
+struct Listing {
+    const std::vector<HWND>& windows;
+    std::vector<HWND> ordered;
+};
+
+// A function of its own, not a lambda: the 32-bit build needs its stdcall convention.
+BOOL CALLBACK KeepIfListed(HWND window, LPARAM context) {
+    auto& listing = *reinterpret_cast<Listing*>(context);
+    if (std::find(listing.windows.begin(), listing.windows.end(), window) !=
+        listing.windows.end()) {
+        listing.ordered.push_back(window);
+    }
+    return TRUE;
+}
+
 // The windows top of the stack first, as the program lists them.
 std::vector<HWND> InStackOrder(const std::vector<HWND>& windows) {
-    struct Listing {
-        const std::vector<HWND>& windows;
-        std::vector<HWND> ordered;
-    } listing{windows, {}};
-    EnumWindows(
-        [](HWND window, LPARAM context) {
-            auto& listing = *reinterpret_cast<Listing*>(context);
-            if (std::find(listing.windows.begin(), listing.windows.end(), window) !=
-                listing.windows.end()) {
-                listing.ordered.push_back(window);
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&listing));
+    Listing listing{windows, {}};
+    EnumWindows(KeepIfListed, reinterpret_cast<LPARAM>(&listing));
     return listing.ordered;
 }
 
