@@ -30,7 +30,7 @@ using hushpane::e2e::milliseconds;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kWindows = 100;
-constexpr int kRounds = 10;
+constexpr int kRounds = 20;
 // Far beyond any pass that does not wait on the hung window, so that one that does shows.
 constexpr milliseconds kPassTimeout{10000};
 // Room for the notification-area part of a press, which comes after the windows.
