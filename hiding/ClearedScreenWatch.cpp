@@ -81,7 +81,7 @@ void ClearedScreenWatch::ShownNow(WindowHandle window) {
 
 bool ClearedScreenWatch::LookAt(Watched& watched, bool justAutoOpened) {
     const WindowHandle window = watched.window.handle.Handle();
-    if (!windows_.IsWindowVisible(window)) {
+    if (!windows_.IsShown(window)) {
         watched.hideAsked = false;
         watched.seenHidden = true;
         return false;

@@ -93,7 +93,7 @@ bool StackRestorer::Round() {
         // so one still on its way would undo any move made before.
         std::vector<WindowHandle> shown;
         for (const WindowHandle window : *group) {
-            if (windows_.IsWindowVisible(window)) {
+            if (windows_.IsShown(window)) {
                 shown.push_back(window);
             } else {
                 ordered = false;
@@ -120,7 +120,7 @@ bool StackRestorer::Round() {
 bool StackRestorer::AllShown() {
     for (const std::vector<WindowHandle>* group : {&topmost_, &ordinary_}) {
         for (const WindowHandle window : *group) {
-            if (!windows_.IsWindowVisible(window)) return false;
+            if (!windows_.IsShown(window)) return false;
         }
     }
     return true;
@@ -130,7 +130,7 @@ void StackRestorer::ActivateFrontOnceShown() {
     // At once, not once the stack has settled: the right to set the foreground lasts only until
     // the user's next input. But not before it shows: activating a window that is not shown yet
     // comes to nothing under some systems.
-    if (!windows_.IsWindowVisible(front_)) return;
+    if (!windows_.IsShown(front_)) return;
     if (MayTakeForeground(windows_, kernel_.CurrentProcessId(), windows_.GetForegroundWindow(),
                           taken_, foregroundRight_)) {
         // Activating raises the window to the top of its group, where it stood.

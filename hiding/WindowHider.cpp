@@ -99,7 +99,7 @@ void WindowHider::ShowHiddenWindows(bool foregroundRight) {
         // One still on the screen never went, or its program or the user brought it back: it
         // stays where it is. It is asked to show all the same, which changes nothing on a
         // visible window, so that a hide still waiting in a busy program's queue is undone.
-        const bool stayedOnScreen = windows_.IsWindowVisible(window);
+        const bool stayedOnScreen = windows_.IsShown(window);
         windows_.ShowWindow(window, ShowCommand::Show);
         if (stayedOnScreen) continue;
         shown.push_back(window);

@@ -22,9 +22,10 @@ class WindowManager {
     // the message-only windows come too; none of them is ever visible.
     virtual void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) = 0;
     virtual bool IsWindow(WindowHandle window) = 0;
-    // Whether the window itself is shown (WS_VISIBLE): for a top-level window, what
-    // IsWindowVisible says.
     virtual bool IsWindowVisible(WindowHandle window) = 0;
+    // Whether a window known to stand on the desktop, as every window a hide took does, is
+    // shown: its own WS_VISIBLE, which is all IsWindowVisible says of such a window.
+    virtual bool IsShown(WindowHandle window) = 0;
     // The title in the ANSI code page, as GetWindowTextA fills a buffer of bufferSize bytes:
     // at most bufferSize - 1 bytes of it.
     virtual std::string GetWindowTextAnsi(WindowHandle window, int bufferSize) = 0;

@@ -32,11 +32,14 @@ bool Win32WindowManager::IsWindow(WindowHandle window) {
 }
 
 bool Win32WindowManager::IsWindowVisible(WindowHandle window) {
-    // The window's own style bit, which ShowWindow sets and clears. For a top-level window,
-    // whose parent is the desktop, that is all IsWindowVisible says, but IsWindowVisible also
-    // walks the parents: under Wine that is a second round trip to the server for every window
-    // of another program, and the watch of a cleared screen asks about each recorded window
-    // every second.
+    return ::IsWindowVisible(ToHwnd(window));
+}
+
+bool Win32WindowManager::IsShown(WindowHandle window) {
+    // The window's own style bit, which ShowWindow sets and clears. IsWindowVisible also walks
+    // the parents, which for a window of the desktop says nothing more: under Wine that is a
+    // second round trip to the server for every window of another program, and the watch of a
+    // cleared screen asks about each recorded window every second.
     // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-iswindowvisible
     return (GetWindowLongPtrW(ToHwnd(window), GWL_STYLE) & WS_VISIBLE) != 0;
 }

@@ -12,6 +12,7 @@ class Win32WindowManager : public WindowManager {
     void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) override;
     bool IsWindow(WindowHandle window) override;
     bool IsWindowVisible(WindowHandle window) override;
+    bool IsShown(WindowHandle window) override;
     std::string GetWindowTextAnsi(WindowHandle window, int bufferSize) override;
     void ShowWindow(WindowHandle window, ShowCommand command) override;
     std::string GetWindowClassName(WindowHandle window) override;

@@ -55,6 +55,7 @@ class FakeWindowManager : public WindowManager {
     void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) override;
     bool IsWindow(WindowHandle window) override;
     bool IsWindowVisible(WindowHandle window) override;
+    bool IsShown(WindowHandle window) override { return Visible(window); }
     std::string GetWindowTextAnsi(WindowHandle window, int bufferSize) override;
     void ShowWindow(WindowHandle window, ShowCommand command) override;
     std::string GetWindowClassName(WindowHandle window) override;
