@@ -60,8 +60,7 @@ void ClearedScreenWatch::Tick() {
     if (intervalMs_ == kQuickTickMs && IsLater(clock_.Now(), startedAt_ + kQuickPeriodMs)) {
         TickEvery(kSlowTickMs);
     }
-    const bool justAutoOpened =
-        autoOpenedAt_ && !IsLater(clock_.Now(), *autoOpenedAt_ + kAutoOpenGraceMs);
+    const bool justAutoOpened = JustAutoOpened();
     std::erase_if(watched_, [this, justAutoOpened](Watched& watched) {
         return LookAt(watched, justAutoOpened);
     });
@@ -73,9 +72,7 @@ void ClearedScreenWatch::ShownNow(WindowHandle window) {
         return w.window.handle.Handle() == window;
     });
     if (shown == watched_.end()) return;
-    const bool justAutoOpened =
-        autoOpenedAt_ && !IsLater(clock_.Now(), *autoOpenedAt_ + kAutoOpenGraceMs);
-    if (LookAt(*shown, justAutoOpened)) watched_.erase(shown);
+    if (LookAt(*shown, JustAutoOpened())) watched_.erase(shown);
     if (watched_.empty()) Stop();
 }
 
@@ -102,6 +99,10 @@ bool ClearedScreenWatch::LookAt(Watched& watched, bool justAutoOpened) {
     watched.askedAt = clock_.Now();
     ++watched.hidesAskedAgain;
     return false;
+}
+
+bool ClearedScreenWatch::JustAutoOpened() {
+    return autoOpenedAt_ && !IsLater(clock_.Now(), *autoOpenedAt_ + kAutoOpenGraceMs);
 }
 
 bool ClearedScreenWatch::MayAskAgain(const Watched& watched) {

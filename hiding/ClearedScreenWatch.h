@@ -68,6 +68,8 @@ class ClearedScreenWatch {
 
     // Looks at one window; true once it is no longer to be watched.
     bool LookAt(Watched& watched, bool justAutoOpened);
+    // What shows in the first seconds after auto-open is taken for what the user opened.
+    bool JustAutoOpened();
     bool MayAskAgain(const Watched& watched);
     bool NeverWent(const Watched& watched);
     void ShownNow(WindowHandle window);
