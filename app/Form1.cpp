@@ -43,7 +43,12 @@ std::optional<int> TForm1::FormCreate() {
         platform_.worker.Finish();
         return 1;
     };
-    switch (hookBinding_.Bind(Handle)) {
+    const HookBinding::Result binding = hookBinding_.Bind(Handle);
+    // What an earlier run left hidden comes back first, also when this run cannot go on: the
+    // user gets the windows back, then reads why. The presses the library reports wait in the
+    // queue until the loop runs, so none of them is looked at before.
+    session_.Begin();
+    switch (binding) {
         case HookBinding::Result::LibraryMissing:
             return fatal(texts::kHookLibraryMissing);
         case HookBinding::Result::ExportMissing:
@@ -54,9 +59,6 @@ std::optional<int> TForm1::FormCreate() {
         case HookBinding::Result::Bound:
             break;
     }
-    // The presses the library reports wait in the queue until the loop runs, so what an
-    // earlier run left hidden is back before the first of them is looked at.
-    session_.Begin();
     ShowingError(LoadSettings());
     return std::nullopt;
 }

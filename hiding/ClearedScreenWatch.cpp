@@ -85,7 +85,7 @@ bool ClearedScreenWatch::LookAt(Watched& watched, bool justAutoOpened) {
     }
     if (watched.hideAsked && !MayAskAgain(watched)) return false;
     if (justAutoOpened) return true;
-    if (!hider_.IsSameWindow(watched.window)) return true;
+    if (!IsSameWindow(windows_, watched.window)) return true;
     // On another virtual desktop by now: not on this screen.
     if (IsCloaked(windows_, window)) return false;
     if (watched.hidesAskedAgain == kMostHidesAskedAgain) {

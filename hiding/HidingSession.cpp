@@ -41,8 +41,8 @@ void HidingSession::SetWindowsHidden(bool hide) {
     }
 }
 
-void HidingSession::ToggleMute() {
-    muter_.ToggleMute();
+void HidingSession::MuteVolume() {
+    muter_.Mute();
 }
 
 void HidingSession::HideTrayButtons() {

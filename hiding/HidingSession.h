@@ -39,7 +39,7 @@ class HidingSession : public ToggleActions {
     void Begin();
 
     void SetWindowsHidden(bool hide) override;
-    void ToggleMute() override;
+    void MuteVolume() override;
     void HideTrayButtons() override;
     void ShowTrayButtons() override;
     void OpenAfterHide() override;

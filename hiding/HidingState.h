@@ -25,6 +25,13 @@ inline RecordedWindow RecordWindow(WindowManager& windows, WindowHandle window) 
     return {window, windows.GetWindowProcessId(window), windows.GetWindowClassName(window)};
 }
 
+// Whether the handle still names the window we recorded, not a later one given its handle.
+inline bool IsSameWindow(WindowManager& windows, const RecordedWindow& recorded) {
+    const WindowHandle window = recorded.handle.Handle();
+    return windows.IsWindow(window) && windows.GetWindowProcessId(window) == recorded.processId &&
+           windows.GetWindowClassName(window) == recorded.className;
+}
+
 // What the hiding engine remembers between presses, for the whole run.
 struct HidingState {
     // The windows the last hide pass(es) hid, front to back as they stood in the stack.
@@ -38,7 +45,7 @@ struct HidingState {
     WindowHandle TrayToolbarWnd = kNoWindow;
     // The shell process that owned the toolbar when the last hide pass reached it.
     std::uint32_t TrayShellProcessId = 0;
-    // Set by every hide pass of the notification area that reaches the shell.
+    // The chevron the last hide pass of the notification area hid, while it is hidden.
     RecordedWindow TrayChevron;
     // Whether a hide pass has hidden that chevron and no show pass has shown it since.
     bool TrayChevronHidden = false;

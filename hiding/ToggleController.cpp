@@ -89,13 +89,16 @@ void ToggleController::RunPress(const QueuedMessage& message) {
     hotkeyFollows_ = !lastPressByMouse_ && hotkey_.IsRegistered();
     const bool hide = NextToggleHides_ != 0;
     actions_.SetWindowsHidden(hide);
-    if (settings_.MuteWhileHidden != 0) actions_.ToggleMute();
     if (hide) {
+        if (settings_.MuteWhileHidden != 0) actions_.MuteVolume();
         actions_.HideTrayButtons();
         if (settings_.AutoOpen != 0) actions_.OpenAfterHide();
         // Last, once any box the press showed has closed.
         hotkey_.Claim();
     } else {
+        // Whatever the option says by now: a show never mutes, and never keeps the volume the
+        // hide took away.
+        actions_.PutSavedVolumeBack();
         actions_.ShowTrayButtons();
     }
     NextToggleHides_ = hide ? 0 : 1;

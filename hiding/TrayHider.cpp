@@ -1,6 +1,7 @@
 #include "hiding/TrayHider.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "hiding/SparedTrayTexts.h"
@@ -31,15 +32,20 @@ void TrayHider::HideTrayButtons() {
     state_.TrayShellProcessId = shellProcessId;
     Listing& listing = listings_.emplace_back();
     NotificationArea& area = area_;
+    WindowManager& windows = windows_;
     const NotificationAreaWindows tray = TrayWindows();
     worker_.Run(
-        [&area, tray, &listing] {
+        [&area, &windows, tray, &listing] {
             // The pass, and what it reserved in the shell, ends with the listing.
             const std::unique_ptr<NotificationAreaPass> pass = area.BeginPass(tray);
             listing.buttons = pass->ListButtons();
             // Looked up afresh on every hide, so a chevron the shell made or remade since
-            // start-up is the one hidden.
-            listing.chevron = area.FindChevron();
+            // start-up is the one hidden. One the shell keeps hidden (it shows every icon) is
+            // not ours to show later.
+            const WindowHandle chevron = area.FindChevron();
+            if (chevron != kNoWindow && windows.IsWindowVisible(chevron)) {
+                listing.chevron = chevron;
+            }
         },
         [this] { HideListed(); });
 }
@@ -89,8 +95,9 @@ void TrayHider::ShowTrayButtons() {
     // A listing not back yet hides nothing when it comes: its screen is already back.
     for (Listing& listing : listings_) listing.wanted = false;
     const std::vector<std::int32_t> toShow = state_.HiddenTrayButtons;
-    const WindowHandle chevron = state_.TrayChevron.handle.Handle();
-    if (toShow.empty() && chevron == kNoWindow) {
+    const std::optional<RecordedWindow> chevron =
+        state_.TrayChevronHidden ? std::optional(state_.TrayChevron) : std::nullopt;
+    if (toShow.empty() && !chevron) {
         recordChanged_();
         return;
     }
@@ -101,7 +108,10 @@ void TrayHider::ShowTrayButtons() {
         [&area, &windows, tray, toShow, chevron] {
             const std::unique_ptr<NotificationAreaPass> pass = area.BeginPass(tray);
             for (const std::int32_t command : toShow) pass->SetButtonHidden(command, false);
-            if (chevron != kNoWindow) windows.ShowWindow(chevron, ShowCommand::Show);
+            // A shell restarted meanwhile may have given its handle to another window.
+            if (chevron && IsSameWindow(windows, *chevron)) {
+                windows.ShowWindow(chevron->handle.Handle(), ShowCommand::Show);
+            }
             pass->RelayOut();
         },
         [this, shown = toShow.size()] {
@@ -112,6 +122,7 @@ void TrayHider::ShowTrayButtons() {
                 state_.HiddenTrayButtons.begin() +
                     static_cast<std::ptrdiff_t>(std::min(shown, state_.HiddenTrayButtons.size())));
             state_.TrayChevronHidden = false;
+            state_.TrayChevron = {};
             // Nothing of ours is hidden there any more: the record can say so.
             recordChanged_();
         });

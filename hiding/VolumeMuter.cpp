@@ -2,23 +2,24 @@
 
 namespace hushpane {
 
-void VolumeMuter::ToggleMute() {
+void VolumeMuter::Mute() {
     const std::unique_ptr<MasterVolume> volume = mixer_.OpenMasterVolume();
     if (!volume) return;  // no playback device: the press goes on without a word
-    const std::uint32_t current = volume->Read();
-    if (SavedVolume_ != 0) {
-        volume->Write(SavedVolume_);
-        SavedVolume_ = 0;
-    } else {
-        // A volume already at 0 saves nothing, so the next call mutes again.
-        SavedVolume_ = current;
+    // A volume saved and not yet put back is the one the user had: 0 now is ours.
+    if (SavedVolume_ == 0) {
+        // A volume already at 0 saves nothing, and nothing is put back.
+        SavedVolume_ = volume->Read();
         if (SavedVolume_ != 0) beforeMuting_();
-        volume->Write(0);
     }
+    volume->Write(0);
 }
 
 void VolumeMuter::PutSavedVolumeBack() {
-    if (SavedVolume_ != 0) ToggleMute();
+    if (SavedVolume_ == 0) return;
+    const std::unique_ptr<MasterVolume> volume = mixer_.OpenMasterVolume();
+    if (!volume) return;  // kept, for a show once the device is back
+    volume->Write(SavedVolume_);
+    SavedVolume_ = 0;
 }
 
 void VolumeMuter::RestoreVolume(std::uint32_t volume) {

@@ -8,16 +8,19 @@
 
 namespace hushpane {
 
-// Silences the master volume on one call and puts the old value back on the next. Which of
-// the two a call does is decided by SavedVolume alone: it knows nothing of hiding or showing.
+// Silences the master volume while the screen is cleared: a hide saves the volume and sets it
+// to 0, and the show puts back what was saved, if anything. A show never mutes: where the hide
+// saved nothing (the volume was 0 already, the option was off, there was no device), the volume
+// stays as the user has it.
 class VolumeMuter {
   public:
     // beforeMuting runs once the volume to put back is saved, before it is set to 0.
     VolumeMuter(Mixer& mixer, std::function<void()> beforeMuting)
         : mixer_(mixer), beforeMuting_(std::move(beforeMuting)) {}
 
-    void ToggleMute();
-    // Puts back the volume a muting call saved, if one did; otherwise changes nothing.
+    // Saves the volume, unless one is saved already, and sets it to 0.
+    void Mute();
+    // Puts back the volume Mute saved, if it did; otherwise changes nothing.
     void PutSavedVolumeBack();
     // Sets the volume to what a run before this one had saved.
     void RestoreVolume(std::uint32_t volume);

@@ -27,6 +27,8 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating, bool foreground
     stack_.Stop();
     const std::size_t firstListed = state_.HiddenWindows.size();
     const WindowHandle foreground = windows_.GetForegroundWindow();
+    // As the shell is now: one restarted since our start has a new taskbar.
+    shellsOwn_.emplace(windows_);
     windows_.EnumerateTopLevelWindows([this, hideFloating](WindowHandle window) {
         if (hideFloating) {
             HideAnyWindow(window);
@@ -34,6 +36,7 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating, bool foreground
             HideTitledWindow(window);
         }
     });
+    shellsOwn_.reset();
     const auto listed = state_.HiddenWindows.begin() + static_cast<std::ptrdiff_t>(firstListed);
     if (foreground != kNoWindow &&
         std::any_of(listed, state_.HiddenWindows.end(),
@@ -57,8 +60,6 @@ void WindowHider::HideTitledWindow(WindowHandle window) {
 }
 
 void WindowHider::HideAnyWindow(WindowHandle window) {
-    // Untitled windows go too, so the taskbar itself has to be spared by handle.
-    if (window == state_.TaskbarWnd && state_.TaskbarWnd != kNoWindow) return;
     ListIfEligible(window, /*spareUntitled=*/false);
 }
 
@@ -69,18 +70,15 @@ void WindowHider::ListIfEligible(WindowHandle window, bool spareUntitled) {
     if (spareUntitled && title.empty()) return;
     if (title == kDesktopWindowTitle) return;
     if (IsCloaked(windows_, window)) return;
-    state_.HiddenWindows.push_back(RecordWindow(windows_, window));
+    RecordedWindow recorded = RecordWindow(windows_, window);
+    // The shell's taskbars and desktop are untitled, and must stay when untitled windows go.
+    if (shellsOwn_ && shellsOwn_->Contains(recorded)) return;
+    state_.HiddenWindows.push_back(std::move(recorded));
 }
 
 void WindowHider::Forget(const RecordedWindow& window) {
     std::erase(state_.HiddenWindows, window);
     if (state_.FrontWindow == window.handle) state_.FrontWindow = {};
-}
-
-bool WindowHider::IsSameWindow(const RecordedWindow& recorded) {
-    const WindowHandle window = recorded.handle.Handle();
-    return windows_.IsWindow(window) && windows_.GetWindowProcessId(window) == recorded.processId &&
-           windows_.GetWindowClassName(window) == recorded.className;
 }
 
 void WindowHider::ShowHiddenWindows(bool foregroundRight) {
@@ -93,7 +91,7 @@ void WindowHider::ShowHiddenWindows(bool foregroundRight) {
     for (auto recorded = state_.HiddenWindows.rbegin(); recorded != state_.HiddenWindows.rend();
          ++recorded) {
         // A handle the system has since given to another window keeps that window as it is.
-        if (!IsSameWindow(*recorded)) continue;
+        if (!IsSameWindow(windows_, *recorded)) continue;
         const WindowHandle window = recorded->handle.Handle();
         taken.push_back(window);
         // One still on the screen never went, or its program or the user brought it back: it
@@ -115,7 +113,7 @@ void WindowHider::ShowHiddenWindows(bool foregroundRight) {
 
 void WindowHider::ShowLeftoverWindows(const std::vector<RecordedWindow>& windows) {
     for (const RecordedWindow& recorded : windows) {
-        if (!IsSameWindow(recorded)) continue;
+        if (!IsSameWindow(windows_, recorded)) continue;
         const WindowHandle window = recorded.handle.Handle();
         if (windows_.IsWindowVisible(window)) continue;
         windows_.ShowWindow(window, ShowCommand::Show);

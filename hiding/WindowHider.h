@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "hiding/HidingState.h"
+#include "hiding/ShellWindows.h"
 #include "hiding/StackRestorer.h"
 #include "platform/Clock.h"
 #include "platform/Kernel.h"
@@ -45,9 +47,6 @@ class WindowHider {
     void HideTitledWindow(WindowHandle window);
     void HideAnyWindow(WindowHandle window);
 
-    // Whether the handle still names the window we recorded, not a later one given its handle.
-    bool IsSameWindow(const RecordedWindow& recorded);
-
     // Shows the windows a run that ended while the screen was cleared had hidden, those that
     // are still the same window and still hidden.
     void ShowLeftoverWindows(const std::vector<RecordedWindow>& windows);
@@ -60,6 +59,8 @@ class WindowHider {
     StackRestorer stack_;
     HidingState& state_;
     std::function<void()> recordBeforeHiding_;
+    // The shell's windows as the hide pass under way found them.
+    std::optional<ShellsOwnWindows> shellsOwn_;
 };
 
 }  // namespace hushpane

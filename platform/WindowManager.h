@@ -54,6 +54,9 @@ class WindowManager {
     virtual std::optional<std::uint32_t> GetCloakedState(WindowHandle window) = 0;
     // The shell's desktop window (GetShellWindow); kNoWindow when no shell runs.
     virtual WindowHandle GetShellWindow() = 0;
+    // The first top-level window of that class in the stack (FindWindowA); kNoWindow when
+    // there is none.
+    virtual WindowHandle FindTopLevelWindow(const std::string& className) = 0;
     // kNoWindow when no window holds the foreground.
     virtual WindowHandle GetForegroundWindow() = 0;
     // Makes the window the foreground window with the keyboard focus, as far as the system

@@ -22,8 +22,10 @@ constexpr const char* kSysPagerClass = "SysPager";
 constexpr const char* kToolbarClass = "ToolbarWindow32";
 constexpr const char* kChevronClass = "Button";
 
+// A missing link ends the chain: FindWindowEx given no parent would search the top-level
+// windows, and take another program's toolbar for the shell's.
 HWND FindChild(HWND parent, const char* className) {
-    return FindWindowExA(parent, nullptr, className, nullptr);
+    return parent == nullptr ? nullptr : FindWindowExA(parent, nullptr, className, nullptr);
 }
 
 // Command identifiers travel in wParam sign-extended, as the int they are; the toolbar reads

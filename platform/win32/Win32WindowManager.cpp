@@ -123,6 +123,10 @@ WindowHandle Win32WindowManager::GetShellWindow() {
     return FromHwnd(::GetShellWindow());
 }
 
+WindowHandle Win32WindowManager::FindTopLevelWindow(const std::string& className) {
+    return FromHwnd(FindWindowA(className.c_str(), nullptr));
+}
+
 WindowHandle Win32WindowManager::GetForegroundWindow() {
     // The desktop window itself is no program's window: Wine reports it as the foreground once
     // every window has gone, where Windows reports none.

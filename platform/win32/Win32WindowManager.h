@@ -22,6 +22,7 @@ class Win32WindowManager : public WindowManager {
     void PlaceBelow(WindowHandle window, WindowHandle above) override;
     std::optional<std::uint32_t> GetCloakedState(WindowHandle window) override;
     WindowHandle GetShellWindow() override;
+    WindowHandle FindTopLevelWindow(const std::string& className) override;
     WindowHandle GetForegroundWindow() override;
     void SetForegroundWindow(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,

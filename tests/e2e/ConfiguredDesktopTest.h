@@ -32,15 +32,18 @@ class ConfiguredDesktopTest : public testing::Test {
   protected:
     // Before any program of the test starts: an icon added while the shell is still coming up
     // lands in Wine's own notification area, whose taskbar then comes up over the shell's.
-    void SetUp() override { ASSERT_TRUE(shell_.WaitUntilReady()) << shell_.WhyNotReady(); }
+    void SetUp() override {
+        shell_.emplace();
+        ASSERT_TRUE(shell_->WaitUntilReady()) << shell_->WhyNotReady();
+    }
 
     // Puts files into the program's folder and starts it with currentFolder as its current
     // folder (its own when empty), then opens the test windows.
     void Start(const SettingsFiles& files, const std::filesystem::path& currentFolder = {}) {
         ASSERT_TRUE(install_.problem().empty()) << win32::Narrow(install_.problem());
         ASSERT_TRUE(PutSettingsFiles(InstallFolder(), files)) << "could not write the settings";
-        ASSERT_TRUE(shell_.WaitUntilReady()) << shell_.WhyNotReady();
-        ASSERT_TRUE(shell_.ChevronVisible());
+        ASSERT_TRUE(shell_->WaitUntilReady()) << shell_->WhyNotReady();
+        ASSERT_TRUE(shell_->ChevronVisible());
         hushpane_.emplace(install_, currentFolder.empty() ? InstallFolder() : currentFolder);
         ASSERT_TRUE(hushpane_->process().started())
             << "CreateProcess error " << hushpane_->process().startError();
@@ -49,8 +52,16 @@ class ConfiguredDesktopTest : public testing::Test {
 
         OpenTestWindowsOnBareDesktop(windows_, before_);
         if (HasFatalFailure()) return;
-        taskbar_.emplace(shell_.taskbar());
+        taskbar_.emplace(shell_->taskbar());
         restorer_.emplace();
+    }
+
+    // The shell ends and starts again, and tells every program so, as after a crash of it.
+    void RestartShell() {
+        shell_.reset();
+        shell_.emplace();
+        ASSERT_TRUE(shell_->WaitUntilReady()) << shell_->WhyNotReady();
+        taskbar_.emplace(shell_->taskbar());
     }
 
     const std::filesystem::path& InstallFolder() const { return install_.folder(); }
@@ -67,14 +78,14 @@ class ConfiguredDesktopTest : public testing::Test {
             ASSERT_TRUE(pressed.sent());
             ASSERT_TRUE(WaitFor(hidden, false)) << press.name << " did not hide as expected:\n"
                                                 << win32::Narrow(hidden.Differences())
-                                                << "chevron visible: " << shell_.ChevronVisible();
+                                                << "chevron visible: " << shell_->ChevronVisible();
         }
         whileHidden();
         const HeldPress pressed(press);
         ASSERT_TRUE(pressed.sent());
         EXPECT_TRUE(WaitFor(before_, true)) << press.name << " did not show as expected:\n"
                                             << win32::Narrow(before_.Differences())
-                                            << "chevron visible: " << shell_.ChevronVisible();
+                                            << "chevron visible: " << shell_->ChevronVisible();
     }
 
     // Whether the press leaves the test windows as they were for the whole period.
@@ -92,7 +103,7 @@ class ConfiguredDesktopTest : public testing::Test {
     bool WaitFor(const WindowSnapshot& expected, bool chevronVisible) {
         return WaitUntil([&] {
             Sample();
-            return expected.Matches() && shell_.ChevronVisible() == chevronVisible;
+            return expected.Matches() && shell_->ChevronVisible() == chevronVisible;
         });
     }
 
@@ -121,7 +132,7 @@ class ConfiguredDesktopTest : public testing::Test {
     // Declared first so that it goes last, once the program has quit. Made once the desktop is
     // set up: Wine shows its taskbar only once something is on it.
     std::optional<VisibilityRestorer> restorer_;
-    TrayShell shell_;
+    std::optional<TrayShell> shell_;
     HushpaneInstall install_{HookLibrary::Real};
     std::optional<HushpaneProcess> hushpane_;
     std::optional<TestWindowSet> windows_;

@@ -54,6 +54,7 @@ class RestartableDesktopTest : public testing::Test {
     }
 
     HushpaneProcess& hushpane() { return *hushpane_; }
+    const HushpaneInstall& install() const { return install_; }
     const TestWindowSet& windows() const { return *windows_; }
     // The test windows as they were opened.
     const WindowSnapshot& before() const { return before_; }

@@ -1,14 +1,18 @@
 // Nothing the program hides is lost with it: quitting while the screen is cleared shows
 // everything first, and a run killed while the screen is cleared leaves a record from which
-// the next start shows what it hid. A record that is not one, or names windows that are no
+// the next start shows what it hid, even a start that cannot go on. A record that is not one, or names windows that are no
 // longer the ones hidden, is thrown away without touching anything.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "RestartableDesktopTest.h"
 #include "harness/HiddenRecord.h"
+#include "harness/MessageBoxProbe.h"
 #include "harness/ProgramFacts.h"
 #include "harness/Programs.h"
 #include "harness/Screenshot.h"
@@ -92,6 +96,32 @@ TEST_F(NothingHiddenLostTest, KilledWhileClearedTheNextStartShowsWhatItHidBefore
     ASSERT_TRUE(TapKey(VK_ESCAPE));
     EXPECT_TRUE(WaitUntil([&] { return IsRestored(); })) << "the second press did not show:\n"
                                                          << DescribeDesktop(before());
+}
+
+TEST_F(NothingHiddenLostTest, KilledWhileClearedAStartThatCannotGoOnShowsWhatItHidBeforeItsBox) {
+    StartHushpane();
+    if (HasFatalFailure()) return;
+    ClearScreen();
+    if (HasFatalFailure()) return;
+    hushpane().process().Terminate();
+    ASSERT_FALSE(hushpane().process().IsRunning());
+    // Taken away while the screen was cleared, as an antivirus might.
+    std::error_code removal;
+    ASSERT_TRUE(std::filesystem::remove(install().folder() / kHookLibraryFile, removal))
+        << removal.message();
+
+    HushpaneProcess failing(install());
+    ASSERT_TRUE(failing.process().started());
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = FindMessageBox(failing.process().id())) != nullptr; }))
+        << "no message box appeared";
+    EXPECT_EQ(ReadMessageBox(box).texts, std::vector<std::wstring>{kLibraryMissingText});
+    EXPECT_TRUE(WaitUntil([&] { return IsRestored(); }))
+        << "what the killed run hid is still hidden while the box says why:\n"
+        << DescribeDesktop(before());
+    EXPECT_TRUE(WaitUntil([] { return !HiddenRecordExists(); })) << "the record was kept";
+    ASSERT_TRUE(PressOk(box));
+    EXPECT_EQ(failing.process().WaitForExit(), kStartupFailureExitCode);
 }
 
 // What a test knows of the window it hid itself, to write records about it.

@@ -77,8 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 using FloatingWindowsTest = ConfiguredDesktopTest;
 
-TEST_F(FloatingWindowsTest, UntitledWindowsGoTooButNotTheTaskbarFoundAtStartUp) {
+TEST_F(FloatingWindowsTest, UntitledWindowsGoTooButNotTheShellsTaskbar) {
     Start({.binary = SettingsFileBytes({.hideFloating = settings_file::kOn})});
+    if (HasFatalFailure()) return;
+    ExpectHidesAndShows(kEscape, before().AfterHidingUntitledToo());
+    ExpectTaskbarShownAndNoBoxThroughout();
+}
+
+TEST_F(FloatingWindowsTest, TheTaskbarOfAShellRestartedAfterStartUpStaysToo) {
+    Start({.binary = SettingsFileBytes({.hideFloating = settings_file::kOn})});
+    if (HasFatalFailure()) return;
+    RestartShell();
     if (HasFatalFailure()) return;
     ExpectHidesAndShows(kEscape, before().AfterHidingUntitledToo());
     ExpectTaskbarShownAndNoBoxThroughout();

@@ -58,11 +58,11 @@ class TrayHidingTest : public testing::Test {
             << "the main window did not go to the notification area after start-up";
     }
 
-    void StartShell() {
-        shell_ = std::make_unique<TrayShell>();
+    void StartShell(const TrayShell::Shape& shape = {}) {
+        shell_ = std::make_unique<TrayShell>(shape);
         ASSERT_TRUE(shell_->WaitUntilReady()) << shell_->WhyNotReady();
         ASSERT_EQ(shell_->HiddenButtons(), kHiddenAfterShowing);
-        ASSERT_TRUE(shell_->ChevronVisible());
+        ASSERT_EQ(shell_->ChevronVisible(), !shape.chevronHidden);
     }
 
     void ExpectHideAndShowPresses(const std::wstring& screenshotName) {
@@ -95,6 +95,21 @@ TEST_F(TrayHidingTest, WorksOnTheNotificationAreaOfAShellThatRestartedAfterStart
     StartShell();
     if (HasFatalFailure()) return;
     ExpectHideAndShowPresses(L"Tray_restarted_shell");
+}
+
+TEST_F(TrayHidingTest, AChevronTheShellKeepsHiddenStaysHiddenAfterARoundTrip) {
+    shell_->process().Terminate();
+    StartShell({.chevronHidden = true});
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(TapKey(VK_ESCAPE));
+    ASSERT_TRUE(WaitFor(*shell_, kHiddenAfterHiding, false, 1))
+        << "after hiding: buttons hidden " << testing::PrintToString(shell_->HiddenButtons());
+    ASSERT_TRUE(TapKey(VK_ESCAPE));
+    ASSERT_TRUE(WaitFor(*shell_, kHiddenAfterShowing, false, 2))
+        << "after showing: buttons hidden " << testing::PrintToString(shell_->HiddenButtons())
+        << ", chevron visible " << shell_->ChevronVisible();
+    EXPECT_TRUE(HoldsFor([&] { return !shell_->ChevronVisible(); }, kNoBoxPeriod))
+        << "the show brought up a chevron the shell kept hidden";
 }
 
 // Wine's own taskbar has no notification area inside it, so no process owns one. The presses
@@ -180,6 +195,23 @@ INSTANTIATE_TEST_SUITE_P(
                   kCtrlAltHPress,
                   kCtrlAltHPress}),
     [](const testing::TestParamInfo<PressCase>& info) { return info.param.name; });
+
+// A taskbar whose notification window has no pager inside, as on shells that draw their
+// notification area themselves, beside another program's toolbar on the desktop: there is no
+// classic notification area, and the other program's buttons are none of ours.
+TEST_F(WithoutNotificationAreaTest, AnotherProgramsToolbarIsNotTakenForTheNotificationArea) {
+    TrayShell shell({.pager = false});
+    ASSERT_TRUE(shell.WaitUntilReady()) << shell.WhyNotReady();
+    LoneToolbar otherProgram;
+    ASSERT_TRUE(otherProgram.WaitUntilReady()) << "the other program's toolbar did not come up";
+    Start({});
+    if (HasFatalFailure()) return;
+    ExpectPressLeaves(kEscapePress, before().AfterHiding());
+    EXPECT_EQ(otherProgram.HiddenButtons(), std::vector<int>{})
+        << "the hide took the other program's buttons";
+    ExpectPressLeaves(kEscapePress, before());
+    EXPECT_EQ(otherProgram.HiddenButtons(), std::vector<int>{});
+}
 
 TEST_F(WithoutNotificationAreaTest, TheHidingPressStillOpensTheChosenFile) {
     const TempFolder documents;

@@ -31,6 +31,13 @@ void FakeWindowManager::EnumerateTopLevelWindows(const std::function<void(Window
     for (WindowHandle handle : Stack()) visit(handle);
 }
 
+WindowHandle FakeWindowManager::FindTopLevelWindow(const std::string& className) {
+    for (const FakeWindow& w : windows_) {
+        if (w.parent == kNoWindow && w.className == className) return w.handle;
+    }
+    return kNoWindow;
+}
+
 bool FakeWindowManager::IsWindow(WindowHandle window) {
     return Find(window) != nullptr;
 }

@@ -65,6 +65,7 @@ class FakeWindowManager : public WindowManager {
     void PlaceBelow(WindowHandle window, WindowHandle above) override;
     std::optional<std::uint32_t> GetCloakedState(WindowHandle window) override;
     WindowHandle GetShellWindow() override { return shellWindow; }
+    WindowHandle FindTopLevelWindow(const std::string& className) override;
     WindowHandle GetForegroundWindow() override { return foreground; }
     void SetForegroundWindow(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,

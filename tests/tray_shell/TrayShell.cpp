@@ -4,9 +4,12 @@
 //   Shell_TrayWnd > TrayNotifyWnd > SysPager > ToolbarWindow32 (comctl32, with buttons)
 //                   TrayNotifyWnd > Button (the chevron)
 //
-//   tray_shell.exe [--buttons=N] [--icon-answer=N]
+//   tray_shell.exe [--buttons=N] [--icon-answer=N] [--chevron-hidden] [--no-pager]
+//   tray_shell.exe --lone-toolbar
 //
-// It runs until closed or killed; a test can make it busy for a moment (kKeepBusy). Wine's own
+// Once its taskbar is up it tells every window that the taskbar was created, as a shell that
+// starts or restarts does. It runs until closed or killed; a test can make it busy for a moment
+// (kKeepBusy). Wine's own
 // explorer has a Shell_TrayWnd too (without the notification area inside it); FindWindow names the
 // newest one, so ours is made once that one exists, and ours reports ready only when FindWindow
 // names it.
@@ -194,6 +197,9 @@ struct Options {
     // 0 for the standard buttons.
     int buttonCount = 0;
     IconAnswer iconAnswer = kTakeIcons;
+    bool chevronHidden = false;
+    bool pager = true;
+    bool loneToolbar = false;
 };
 
 // The number after option at the start of argument, if it starts so.
@@ -218,11 +224,49 @@ bool ReadOptions(Options& options) {
         } else if (NumberAfter(argument, kIconAnswerOption, number) && number >= 0 &&
                    number <= static_cast<int>(kTakeIconsButSayNo)) {
             options.iconAnswer = static_cast<IconAnswer>(number);
+        } else if (argument == kChevronHiddenOption) {
+            options.chevronHidden = true;
+        } else if (argument == kNoPagerOption) {
+            options.pager = false;
+        } else if (argument == kLoneToolbarOption) {
+            options.loneToolbar = true;
         } else {
             return false;
         }
     }
     return true;
+}
+
+void AddButtons(HWND toolbar, ButtonList& buttons) {
+    SendMessageW(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    SendMessageW(toolbar, TB_ADDBUTTONSW, buttons.records.size(),
+                 reinterpret_cast<LPARAM>(buttons.records.data()));
+}
+
+int RunMessageLoop() {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
+
+// Another program's toolbar, standing alone on the desktop below the taskbar's strip.
+int RunLoneToolbar() {
+    const HWND toolbar = CreateWindowExW(
+        WS_EX_TOOLWINDOW, TOOLBARCLASSNAMEW, L"",
+        WS_POPUP | WS_BORDER | TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NODIVIDER |
+            CCS_NOPARENTALIGN,
+        kTaskbarX, 2 * kTaskbarHeight, kTaskbarWidth / 2, kTaskbarHeight, nullptr, nullptr,
+        nullptr, nullptr);
+    if (!toolbar) return 1;
+    ButtonList buttons = PlainButtons(kLoneToolbarButtons);
+    AddButtons(toolbar, buttons);
+    ShowWindow(toolbar, SW_SHOWNOACTIVATE);
+    const int result = RunMessageLoop();
+    DestroyWindow(toolbar);
+    return result;
 }
 
 }  // namespace
@@ -232,6 +276,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (!ReadOptions(options)) return kUsageExitCode;
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_BAR_CLASSES};
     if (!InitCommonControlsEx(&controls)) return 1;
+    if (options.loneToolbar) return RunLoneToolbar();
 
     WaitForSystemTaskbar();
     Taskbar taskbarWindow;
@@ -243,30 +288,28 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const HWND notify = Inner(notifyWindow, instance, kTrayNotifyClass, taskbar, kMargin,
                               kTaskbarWidth - 2 * kMargin);
     const HWND chevron = Child(kChevronClass, L"<", BS_PUSHBUTTON, notify, 0, kChevronWidth);
-    const int pagerX = kChevronWidth + kMargin;
-    const HWND pager = Inner(pagerWindow, instance, kSysPagerClass, notify, pagerX,
-                             kTaskbarWidth - pagerX - 3 * kMargin);
-    const HWND toolbar =
-        Child(TOOLBARCLASSNAMEW, L"",
-              TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NODIVIDER | CCS_NOPARENTALIGN, pager,
-              0, kTaskbarWidth - pagerX - 3 * kMargin);
-    if (!taskbar || !notify || !chevron || !pager || !toolbar) return 1;
+    if (!taskbar || !notify || !chevron) return 1;
+    if (options.chevronHidden) ShowWindow(chevron, SW_HIDE);
 
     ButtonList buttons =
         options.buttonCount == 0 ? StandardButtons() : PlainButtons(options.buttonCount);
-    SendMessageW(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    SendMessageW(toolbar, TB_ADDBUTTONSW, buttons.records.size(),
-                 reinterpret_cast<LPARAM>(buttons.records.data()));
+    if (options.pager) {
+        const int pagerX = kChevronWidth + kMargin;
+        const HWND pager = Inner(pagerWindow, instance, kSysPagerClass, notify, pagerX,
+                                 kTaskbarWidth - pagerX - 3 * kMargin);
+        const HWND toolbar =
+            Child(TOOLBARCLASSNAMEW, L"",
+                  TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NODIVIDER | CCS_NOPARENTALIGN,
+                  pager, 0, kTaskbarWidth - pagerX - 3 * kMargin);
+        if (!pager || !toolbar) return 1;
+        AddButtons(toolbar, buttons);
+    }
     ShowWindow(taskbar, SW_SHOWNOACTIVATE);
 
     if (FindWindowW(kTaskbarClass, nullptr) != taskbar) return kNotFoundFirstExitCode;
     taskbarWindow.SetIconAnswer(options.iconAnswer);
     taskbarWindow.SetReady();
-
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return 0;
+    // What a shell that starts tells the programs whose notification icons it lost.
+    PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    return RunMessageLoop();
 }

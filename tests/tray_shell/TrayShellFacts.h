@@ -34,6 +34,15 @@ enum IconAnswer : unsigned {
 };
 // "--icon-answer=N": the answer from the start; kTakeIcons unless told.
 inline constexpr wchar_t kIconAnswerOption[] = L"--icon-answer=";
+// "--chevron-hidden": the chevron starts hidden, as a shell keeps it when it shows every icon.
+inline constexpr wchar_t kChevronHiddenOption[] = L"--chevron-hidden";
+// "--no-pager": the notification window holds the chevron but no pager and no toolbar, as on
+// shells that draw their notification area themselves.
+inline constexpr wchar_t kNoPagerOption[] = L"--no-pager";
+// "--lone-toolbar": no taskbar at all, only a top-level toolbar with kLoneToolbarButtons plain
+// buttons, as another program might have.
+inline constexpr wchar_t kLoneToolbarOption[] = L"--lone-toolbar";
+inline constexpr int kLoneToolbarButtons = 3;
 
 // Private messages its taskbar window answers (WM_APP + n).
 // 1 once every window is up and FindWindow("Shell_TrayWnd") names ours; 0 before.

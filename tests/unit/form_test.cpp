@@ -203,6 +203,45 @@ TEST_F(FormTest, APressRunsTheLoadedOptionsAgainstTheSystem) {
     EXPECT_EQ(fakes.shell.opened.size(), 1u) << "a show press opens nothing";
 }
 
+struct VolumeCase {
+    const char* name;
+    // The mute option at the hide, and from the show on.
+    bool muteAtHide;
+    bool muteFromShow;
+    std::uint32_t atHide;
+    // What the user sets while the screen is cleared, if anything.
+    std::optional<std::uint32_t> setWhileCleared;
+    std::uint32_t afterShow;
+    std::uint32_t afterNextHide;
+};
+
+TEST(FormVolumeTest, TheShowPutsBackWhatTheHideSavedAndOtherwiseLeavesTheVolume) {
+    const VolumeCase cases[] = {
+        {"muted and put back", true, true, 40000, std::nullopt, 40000, 0},
+        {"raised while muted: the saved volume comes back", true, true, 100, 500, 100, 0},
+        {"already 0: raised while cleared, it stays", true, true, 0, 30000, 30000, 0},
+        {"the option switched on while cleared", false, true, 20000, std::nullopt, 20000, 0},
+        {"the option switched off while cleared", true, false, 20000, std::nullopt, 20000, 20000},
+    };
+    for (const VolumeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::FakePlatform local;
+        TForm1 localForm(local.platform);
+        localForm.Handle = kMainWindow;
+        ASSERT_FALSE(localForm.FormCreate().has_value());
+        const QueuedMessage press{0x999, HookNotifyMessage, 0, kVkEscape};
+        local.mixer.volume = c.atHide;
+        localForm.settings().MuteWhileHidden = c.muteAtHide ? 1 : 0;
+        localForm.ApplicationEvents1Message(press);
+        if (c.setWhileCleared) local.mixer.volume = *c.setWhileCleared;
+        localForm.settings().MuteWhileHidden = c.muteFromShow ? 1 : 0;
+        localForm.ApplicationEvents1Message(press);
+        EXPECT_EQ(local.mixer.volume, c.afterShow) << "after the show";
+        localForm.ApplicationEvents1Message(press);
+        EXPECT_EQ(local.mixer.volume, c.afterNextHide) << "after the next hide";
+    }
+}
+
 TEST_F(FormTest, KeysTypedIntoTheHotkeyBoxAreACaptureNotAPress) {
     fakes.windows.Add({0x111, "Editor"});
     Start();

@@ -29,7 +29,7 @@ class RecordingActions : public ToggleActions {
     void SetWindowsHidden(bool hide) override {
         calls.push_back(hide ? "SetWindowsHidden(true)" : "SetWindowsHidden(false)");
     }
-    void ToggleMute() override { calls.push_back("ToggleMute"); }
+    void MuteVolume() override { calls.push_back("MuteVolume"); }
     void HideTrayButtons() override {
         calls.push_back("HideTrayButtons");
         // Taken out first: it may hand the controller a press that runs this pass again.
@@ -115,22 +115,22 @@ TEST(ToggleControllerTest, RunsTheActionsOfHideAndShowPressesInOrder) {
          0,
          0,
          {"SetWindowsHidden(true)", "HideTrayButtons"},
-         {"SetWindowsHidden(false)", "ShowTrayButtons"}},
+         {"SetWindowsHidden(false)", "PutSavedVolumeBack", "ShowTrayButtons"}},
         {"mute",
          1,
          0,
-         {"SetWindowsHidden(true)", "ToggleMute", "HideTrayButtons"},
-         {"SetWindowsHidden(false)", "ToggleMute", "ShowTrayButtons"}},
+         {"SetWindowsHidden(true)", "MuteVolume", "HideTrayButtons"},
+         {"SetWindowsHidden(false)", "PutSavedVolumeBack", "ShowTrayButtons"}},
         {"auto-open opens on hides only",
          0,
          1,
          {"SetWindowsHidden(true)", "HideTrayButtons", "OpenAfterHide"},
-         {"SetWindowsHidden(false)", "ShowTrayButtons"}},
+         {"SetWindowsHidden(false)", "PutSavedVolumeBack", "ShowTrayButtons"}},
         {"flag bytes other than 1 count as on",
          5,
          200,
-         {"SetWindowsHidden(true)", "ToggleMute", "HideTrayButtons", "OpenAfterHide"},
-         {"SetWindowsHidden(false)", "ToggleMute", "ShowTrayButtons"}},
+         {"SetWindowsHidden(true)", "MuteVolume", "HideTrayButtons", "OpenAfterHide"},
+         {"SetWindowsHidden(false)", "PutSavedVolumeBack", "ShowTrayButtons"}},
     };
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,8 +160,8 @@ TEST(ToggleControllerTest, ReadsTheSettingsAfreshAtEveryPress) {
     t.controller.HandleQueuedMessage(Notify(0, 27));  // Esc no longer counts
     EXPECT_TRUE(t.actions.calls.empty());
     t.controller.HandleQueuedMessage(Notify(3, 0x5A));
-    EXPECT_EQ(t.actions.calls, (std::vector<std::string>{"SetWindowsHidden(false)", "ToggleMute",
-                                                         "ShowTrayButtons"}));
+    EXPECT_EQ(t.actions.calls, (std::vector<std::string>{"SetWindowsHidden(false)",
+                                                         "PutSavedVolumeBack", "ShowTrayButtons"}));
     t.controller.HandleQueuedMessage(Notify(3, 0x5A));
     EXPECT_FALSE(t.controller.NextToggleHides());  // the third press hides again
 }
@@ -176,7 +176,8 @@ TEST(ToggleControllerTest, HoldsANotificationThatArrivesWhileAPressShowsAMessage
     t.controller.HandleQueuedMessage(Notify(0, 27));
     EXPECT_EQ(t.actions.calls,
               (std::vector<std::string>{"SetWindowsHidden(true)", "HideTrayButtons",
-                                        "SetWindowsHidden(false)", "ShowTrayButtons"}));
+                                        "SetWindowsHidden(false)", "PutSavedVolumeBack",
+                                        "ShowTrayButtons"}));
     EXPECT_TRUE(t.controller.NextToggleHides());
 }
 

@@ -214,6 +214,42 @@ TEST(TrayHiderTest, AChevronGoneSinceTheLastPassIsForgotten) {
     EXPECT_EQ(desk.log.calls, (Texts{"show button 1", "relayout", "end of pass", "record"}));
 }
 
+struct ChevronCase {
+    const char* name;
+    // The chevron as the hide finds it, and what becomes of its handle while cleared.
+    bool visibleAtHide;
+    bool handleTakenByAnotherWindow;
+    bool visibleAfterShow;
+};
+
+TEST(TrayHiderTest, TheShowBringsBackOnlyAChevronTheHideHidWhileItIsStillThatWindow) {
+    const ChevronCase cases[] = {
+        {"shown by the shell", true, false, true},
+        {"kept hidden by the shell", false, false, false},
+        {"its handle since given to a window of another program", true, true, false},
+    };
+    for (const ChevronCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desk desk;
+        desk.AddShell({Button(1, "QQ")});
+        desk.windows.Find(kTray.chevron)->className = "Button";
+        desk.windows.Find(kTray.chevron)->visible = c.visibleAtHide;
+        desk.hider.FindTrayWindows();
+        desk.hider.HideTrayButtons();
+        EXPECT_EQ(desk.state.TrayChevronHidden, c.visibleAtHide);
+        EXPECT_FALSE(desk.windows.Visible(kTray.chevron));
+        if (c.handleTakenByAnotherWindow) {
+            desk.windows.Destroy(kTray.chevron);
+            desk.windows.Add({kTray.chevron, "Other", false, "Button", kNoWindow, 900});
+        }
+
+        desk.hider.ShowTrayButtons();
+        EXPECT_EQ(desk.windows.Visible(kTray.chevron), c.visibleAfterShow);
+        EXPECT_FALSE(desk.state.TrayChevronHidden);
+        EXPECT_EQ(desk.state.TrayChevron, RecordedWindow{}) << "kept past its screen";
+    }
+}
+
 TEST(TrayHiderTest, ListsAButtonWhetherOrNotTheToolbarLetsItGo) {
     Desk desk;
     desk.AddShell({
@@ -271,7 +307,8 @@ TEST(TrayHiderTest, AToolbarWhoseProcessIsUnknownShowsTheMessageAndTouchesNothin
     // What an earlier pass left behind.
     constexpr WindowHandle kEarlierChevron = 0x999;
     desk.windows.Add({kEarlierChevron, "", false, "Button"});
-    desk.state.TrayChevron.handle = kEarlierChevron;
+    desk.state.TrayChevron = {kEarlierChevron, 1, "Button"};
+    desk.state.TrayChevronHidden = true;
     desk.state.HiddenTrayButtons = {42};
 
     desk.hider.HideTrayButtons();

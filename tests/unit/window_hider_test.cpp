@@ -13,6 +13,7 @@ namespace hushpane {
 namespace {
 
 constexpr WindowHandle kTaskbar = 0x10010;
+constexpr std::uint32_t kShellProcess = 7;
 
 class WindowHiderTest : public ::testing::Test {
   protected:
@@ -43,7 +44,7 @@ struct FilterCase {
     bool hiddenWhenFloating;
 };
 
-TEST_F(WindowHiderTest, FiltersEachWindowByVisibilityTitleAndTaskbar) {
+TEST_F(WindowHiderTest, FiltersEachWindowByVisibilityTitleAndTheShell) {
     const FilterCase cases[] = {
         {"visible titled", {0x20, "Notepad"}, true, true},
         {"invisible titled", {0x21, "Notepad", false}, false, false},
@@ -57,7 +58,21 @@ TEST_F(WindowHiderTest, FiltersEachWindowByVisibilityTitleAndTaskbar) {
          {0x28, std::string(254, ' ') + "Program Manager"},
          true,
          true},
-        {"taskbar titled", {kTaskbar, "Taskbar"}, true, false},
+        {"secondary taskbar",
+         {.handle = 0x2D, .className = "Shell_SecondaryTrayWnd", .processId = kShellProcess},
+         false,
+         false},
+        {"the desktop's wallpaper window",
+         {.handle = 0x2E, .className = "WorkerW", .processId = kShellProcess},
+         false,
+         false},
+        {"another program's WorkerW", {.handle = 0x2F, .className = "WorkerW"}, false, true},
+        {"another program's taskbar", {.handle = 0x31, .className = "Shell_TrayWnd"}, false, true},
+        {"a folder window of the shell",
+         {.handle = 0x32, .title = "Documents", .className = "CabinetWClass",
+          .processId = kShellProcess},
+         true,
+         true},
         {"on another virtual desktop",
          {.handle = 0x29, .title = "Elsewhere", .cloaked = 2u},
          false,
@@ -74,10 +89,12 @@ TEST_F(WindowHiderTest, FiltersEachWindowByVisibilityTitleAndTaskbar) {
             SCOPED_TRACE(std::string(c.name) + (floating ? " (floating on)" : " (titled only)"));
             fake::FakePlatform local;
             HidingState localState;
-            localState.TaskbarWnd = kTaskbar;
             WindowHider localHider(
                 local.windows, local.kernel, local.clock, local.stackTicker, localState, [] {},
                 [] {});
+            // Untitled as on Windows: where untitled windows go, it must be spared.
+            local.windows.Add(
+                {.handle = kTaskbar, .className = "Shell_TrayWnd", .processId = kShellProcess});
             local.windows.Add(c.window);
             localHider.SetWindowsHidden(true, floating);
             const bool expectHidden = floating ? c.hiddenWhenFloating : c.hiddenWhenTitledOnly;
@@ -87,10 +104,23 @@ TEST_F(WindowHiderTest, FiltersEachWindowByVisibilityTitleAndTaskbar) {
     }
 }
 
-TEST_F(WindowHiderTest, NullTaskbarSparesNoUntitledWindow) {
-    fakes.windows.Add({0x30, ""});
+TEST_F(WindowHiderTest, TheShellsWindowsAreToldAsTheyAreAtThePress) {
+    // Found at start-up; the shell has restarted since, with a taskbar of its own.
+    state.TaskbarWnd = kTaskbar;
+    fakes.windows.Add({.handle = 0x40, .className = "Shell_TrayWnd", .processId = 9});
+    fakes.windows.Add({.handle = 0x41, .className = "WorkerW", .processId = 9});
+    fakes.windows.Add({.handle = 0x42, .className = "WorkerW", .processId = 10});
+    // With no taskbar, the shell is the process of the desktop window.
+    fakes.windows.Add({.handle = 0x43, .className = "Shell_SecondaryTrayWnd", .processId = 11});
     hider.SetWindowsHidden(true, true);
-    EXPECT_EQ(Hidden(), (std::vector<std::string>{"48"}));
+    EXPECT_EQ(Hidden(), (std::vector<std::string>{"66", "67"}));
+
+    fakes.windows.Destroy(0x40);
+    fakes.windows.shellWindow =
+        fakes.windows.Add({.handle = 0x44, .className = "Progman", .processId = 11}).handle;
+    hider.SetWindowsHidden(false, true);
+    hider.SetWindowsHidden(true, true);
+    EXPECT_EQ(Hidden(), (std::vector<std::string>{"65", "66"}));
 }
 
 TEST_F(WindowHiderTest, ShowsExactlyTheHiddenWindowsFromTheBottomOfTheStackUp) {

@@ -41,13 +41,13 @@ TEST(Win32ShellTest, OpensADocumentWithItsAssociatedProgram) {
     DeleteFileA(script.c_str());
 }
 
-TEST(Win32MixerTest, WithoutADeviceToggleMuteDoesNothing) {
+TEST(Win32MixerTest, WithoutADeviceMutingDoesNothing) {
     // The test prefix has no sound device, as on a machine without a sound card.
     win32::Win32Mixer mixer;
     EXPECT_EQ(mixer.OpenMasterVolume(), nullptr);
     VolumeMuter muter(mixer, [] {});
-    muter.ToggleMute();
-    muter.ToggleMute();
+    muter.Mute();
+    muter.PutSavedVolumeBack();
     EXPECT_EQ(muter.SavedVolume(), 0u);
 }
 

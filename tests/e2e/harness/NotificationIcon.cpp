@@ -18,9 +18,14 @@ constexpr wchar_t kPopupMenuClass[] = L"#32768";
 }  // namespace
 
 std::optional<POINT> OnlyNotificationIcon() {
-    const HWND taskbar = FindWindowW(kTaskbarClass, nullptr);
+    // On a loaded machine the virtual desktop's taskbar can take a while to come up.
+    HWND taskbar = nullptr;
     RECT bounds;
-    if (taskbar == nullptr || !IsWindowVisible(taskbar) || !GetWindowRect(taskbar, &bounds)) {
+    if (!WaitUntil([&] {
+            taskbar = FindWindowW(kTaskbarClass, nullptr);
+            return taskbar != nullptr && IsWindowVisible(taskbar) &&
+                   GetWindowRect(taskbar, &bounds);
+        })) {
         return std::nullopt;
     }
     const int slotWidth = GetSystemMetrics(SM_CXSMICON) + 2 * kIconBorder;

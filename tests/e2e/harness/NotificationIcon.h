@@ -6,8 +6,8 @@
 
 namespace hushpane::e2e {
 
-// The screen point at the middle of the newest notification-area icon, or nothing when there
-// is no visible taskbar. Wine's taskbar draws its icons itself, right-aligned in one row, the
+// The screen point at the middle of the newest notification-area icon, or nothing when no
+// taskbar shows within a step's time. Wine's taskbar draws its icons itself, right-aligned in one row, the
 // first one added rightmost, so they cannot be found as windows; this relies on that layout
 // and on the program under test owning the only icon.
 std::optional<POINT> OnlyNotificationIcon();

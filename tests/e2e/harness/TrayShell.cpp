@@ -33,11 +33,21 @@ static_assert(static_cast<unsigned>(TrayShell::IconAnswer::Refuse) == trayshell:
 static_assert(static_cast<unsigned>(TrayShell::IconAnswer::TakeButSayNo) ==
               trayshell::kTakeIconsButSayNo);
 
+std::wstring ProgramCommand(const std::wstring& options) {
+    return L"\"" + (OwnFolder() / trayshell::kProgramFile).wstring() + L"\" " + options;
+}
+
 }  // namespace
 
 TrayShell::TrayShell(IconAnswer answer)
-    : process_(L"\"" + (OwnFolder() / trayshell::kProgramFile).wstring() + L"\" " +
-               trayshell::kIconAnswerOption + std::to_wstring(static_cast<unsigned>(answer))) {}
+    : process_(ProgramCommand(trayshell::kIconAnswerOption +
+                              std::to_wstring(static_cast<unsigned>(answer)))) {}
+
+TrayShell::TrayShell(const Shape& shape)
+    : process_(ProgramCommand(std::wstring(shape.chevronHidden ? trayshell::kChevronHiddenOption
+                                                               : L"") +
+                              L" " + (shape.pager ? L"" : trayshell::kNoPagerOption))),
+      pager_(shape.pager) {}
 
 bool TrayShell::WaitUntilReady(milliseconds timeout) {
     return WaitUntil(
@@ -47,9 +57,11 @@ bool TrayShell::WaitUntilReady(milliseconds timeout) {
             if (SendMessageW(taskbar_, trayshell::kQueryReady, 0, 0) != 1) return false;
             const HWND notify = FindWindowExW(taskbar_, nullptr, L"TrayNotifyWnd", nullptr);
             chevron_ = FindWindowExW(notify, nullptr, L"Button", nullptr);
+            if (chevron_ == nullptr) return false;
+            if (!pager_) return true;
             const HWND pager = FindWindowExW(notify, nullptr, L"SysPager", nullptr);
             toolbar_ = FindWindowExW(pager, nullptr, TOOLBARCLASSNAMEW, nullptr);
-            return chevron_ != nullptr && toolbar_ != nullptr;
+            return toolbar_ != nullptr;
         },
         timeout);
 }
@@ -109,6 +121,27 @@ LRESULT TrayShell::IconAdds() const {
 
 LRESULT TrayShell::Relayouts() const {
     return SendMessageW(taskbar_, trayshell::kQueryRelayouts, 0, 0);
+}
+
+LoneToolbar::LoneToolbar() : process_(ProgramCommand(trayshell::kLoneToolbarOption)) {}
+
+bool LoneToolbar::WaitUntilReady(milliseconds timeout) {
+    return WaitUntil(
+        [this] {
+            toolbar_ = FindTopLevelWindow(process_.id(), TOOLBARCLASSNAMEW);
+            return toolbar_ != nullptr && IsWindowVisible(toolbar_) &&
+                   SendMessageW(toolbar_, TB_BUTTONCOUNT, 0, 0) == trayshell::kLoneToolbarButtons;
+        },
+        timeout);
+}
+
+std::vector<int> LoneToolbar::HiddenButtons() const {
+    std::vector<int> hidden;
+    for (int i = 0; i < trayshell::kLoneToolbarButtons; ++i) {
+        const int command = trayshell::kFirstPlainCommand + i;
+        if (SendMessageW(toolbar_, TB_ISBUTTONHIDDEN, command, 0) != 0) hidden.push_back(command);
+    }
+    return hidden;
 }
 
 }  // namespace hushpane::e2e

@@ -31,7 +31,16 @@ class TrayShell {
         TakeButSayNo,
     };
 
+    // How its notification area is made, where a test needs it otherwise.
+    struct Shape {
+        // The chevron starts hidden, as a shell keeps it when it shows every icon.
+        bool chevronHidden = false;
+        // Without it, and without the toolbar inside it: no classic notification area.
+        bool pager = true;
+    };
+
     explicit TrayShell(IconAnswer answer = IconAnswer::Take);
+    explicit TrayShell(const Shape& shape);
 
     ChildProcess& process() { return process_; }
 
@@ -60,9 +69,26 @@ class TrayShell {
 
   private:
     ChildProcess process_;
+    bool pager_ = true;
     HWND taskbar_ = nullptr;
     HWND toolbar_ = nullptr;
     HWND chevron_ = nullptr;
+};
+
+// tray_shell.exe standing in for another program that has a toolbar of its own on the desktop,
+// top-level, with plain buttons: no part of any notification area.
+class LoneToolbar {
+  public:
+    LoneToolbar();
+
+    // Until its toolbar is up.
+    bool WaitUntilReady(milliseconds timeout = kStepTimeout);
+    // The commands of its buttons that are hidden now.
+    std::vector<int> HiddenButtons() const;
+
+  private:
+    ChildProcess process_;
+    HWND toolbar_ = nullptr;
 };
 
 }  // namespace hushpane::e2e
