@@ -40,9 +40,9 @@ void TrayHider::HideTrayButtons() {
             const std::unique_ptr<NotificationAreaPass> pass = area.BeginPass(tray);
             listing.buttons = pass->ListButtons();
             // Looked up afresh on every hide, so a chevron the shell made or remade since
-            // start-up is the one hidden. One the shell keeps hidden (it shows every icon) is
-            // not ours to show later.
-            const WindowHandle chevron = area.FindChevron();
+            // start-up is the one hidden, and in the taskbar whose buttons go. One the shell
+            // keeps hidden (it shows every icon) is not ours to show later.
+            const WindowHandle chevron = area.FindChevron(tray.taskbar);
             if (chevron != kNoWindow && windows.IsWindowVisible(chevron)) {
                 listing.chevron = chevron;
             }

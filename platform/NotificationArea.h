@@ -56,9 +56,9 @@ class NotificationArea {
     virtual ~NotificationArea() = default;
 
     virtual NotificationAreaWindows FindWindows() = 0;
-    // The button beside the icons that shows the ones the shell keeps out of sight; kNoWindow
-    // when there is none.
-    virtual WindowHandle FindChevron() = 0;
+    // The button beside the icons that shows the ones the shell keeps out of sight, in the
+    // notification area of that taskbar; kNoWindow when there is none.
+    virtual WindowHandle FindChevron(WindowHandle taskbar) = 0;
     // Whatever the pass holds in the shell's process it keeps until it goes.
     virtual std::unique_ptr<NotificationAreaPass> BeginPass(
         const NotificationAreaWindows& windows) = 0;

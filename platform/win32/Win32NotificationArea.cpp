@@ -129,8 +129,8 @@ NotificationAreaWindows Win32NotificationArea::FindWindows() {
     return {FromHwnd(taskbar), FromHwnd(FindChild(pager, kToolbarClass))};
 }
 
-WindowHandle Win32NotificationArea::FindChevron() {
-    const HWND notify = FindChild(FindWindowA(kTaskbarClass, nullptr), kTrayNotifyClass);
+WindowHandle Win32NotificationArea::FindChevron(WindowHandle taskbar) {
+    const HWND notify = FindChild(ToHwnd(taskbar), kTrayNotifyClass);
     return FromHwnd(FindChild(notify, kChevronClass));
 }
 

@@ -21,7 +21,7 @@ class Win32NotificationArea : public NotificationArea {
     // No step tests its result: a missing window is passed on as the next parent, which then
     // searches the top level.
     NotificationAreaWindows FindWindows() override;
-    WindowHandle FindChevron() override;
+    WindowHandle FindChevron(WindowHandle taskbar) override;
     std::unique_ptr<NotificationAreaPass> BeginPass(
         const NotificationAreaWindows& windows) override;
 

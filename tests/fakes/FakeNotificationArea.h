@@ -35,7 +35,9 @@ class FakeNotificationArea : public NotificationArea {
     std::vector<std::int32_t> HiddenCommands() const;
 
     NotificationAreaWindows FindWindows() override { return windows; }
-    WindowHandle FindChevron() override { return chevron; }
+    WindowHandle FindChevron(WindowHandle taskbar) override {
+        return taskbar == windows.taskbar ? chevron : kNoWindow;
+    }
     std::unique_ptr<NotificationAreaPass> BeginPass(
         const NotificationAreaWindows& passWindows) override;
 

@@ -493,18 +493,24 @@ TEST(Win32NotificationAreaTest, FindsTheTaskbarsToolbarAndChevronByClass) {
     if (FindWindowW(L"Shell_TrayWnd", nullptr) != taskbar.hwnd()) {
         GTEST_SKIP() << "another taskbar is found first";
     }
+    // Another program's windows of the same classes, on the desktop itself.
+    const ClassWindow otherToolbar(L"ToolbarWindow32", nullptr);
+    const ClassWindow otherButton(L"Button", nullptr);
     EXPECT_EQ(area.FindWindows(), (NotificationAreaWindows{taskbar.handle(), kNoWindow}))
         << "a taskbar without the classic notification area";
-    EXPECT_EQ(area.FindChevron(), kNoWindow);
+    EXPECT_EQ(area.FindChevron(taskbar.handle()), kNoWindow);
 
     ClassWindow notify(L"TrayNotifyWnd", taskbar.hwnd());
+    EXPECT_EQ(area.FindWindows(), (NotificationAreaWindows{taskbar.handle(), kNoWindow}))
+        << "a notification window without its pager";
     ClassWindow pager(L"SysPager", notify.hwnd());
     ClassWindow toolbar(L"ToolbarWindow32", pager.hwnd());
     auto chevron = std::make_unique<ClassWindow>(L"Button", notify.hwnd());
     EXPECT_EQ(area.FindWindows(), (NotificationAreaWindows{taskbar.handle(), toolbar.handle()}));
-    EXPECT_EQ(area.FindChevron(), chevron->handle());
+    EXPECT_EQ(area.FindChevron(taskbar.handle()), chevron->handle());
     chevron.reset();
-    EXPECT_EQ(area.FindChevron(), kNoWindow);
+    EXPECT_EQ(area.FindChevron(taskbar.handle()), kNoWindow);
+    EXPECT_EQ(area.FindChevron(kNoWindow), kNoWindow);
 }
 
 }  // namespace
