@@ -29,7 +29,14 @@ bool ParseNumber(std::string_view word, Number& value) {
     return error == std::errc() && stop == word.data() + word.size();
 }
 
-// One line after the header; false when it is not a line of the format.
+// What a window line can carry: the reader takes the class as the rest of its line.
+bool CanBeWritten(const RecordedWindow& window) {
+    return !window.className.empty() &&
+           window.className.find_first_of("\r\n") == std::string::npos;
+}
+
+// One line after the header; false, with the record as it was, when it is not a line of the
+// format.
 bool ParseLine(std::string_view line, HiddenRecord& record) {
     const std::string_view kind = NextWord(line);
     if (kind == kWindow) {
@@ -50,19 +57,24 @@ bool ParseLine(std::string_view line, HiddenRecord& record) {
     if (kind == kButton) {
         std::int32_t command = 0;
         std::uint32_t shell = 0;
-        if (!ParseNumber(NextWord(line), command) || !ParseNumber(NextWord(line), shell)) {
+        if (!ParseNumber(NextWord(line), command) || !ParseNumber(NextWord(line), shell) ||
+            !line.empty()) {
             return false;
         }
         // Every button of one record lives in the one shell process of that time.
         if (!record.buttons.empty() && shell != record.shellProcessId) return false;
         record.shellProcessId = shell;
         record.buttons.push_back(command);
-        return line.empty();
+        return true;
     }
     if (kind == kVolume) {
-        if (record.savedVolume != 0) return false;
-        return ParseNumber(NextWord(line), record.savedVolume) && record.savedVolume != 0 &&
-               line.empty();
+        std::uint32_t volume = 0;
+        if (record.savedVolume != 0 || !ParseNumber(NextWord(line), volume) || volume == 0 ||
+            !line.empty()) {
+            return false;
+        }
+        record.savedVolume = volume;
+        return true;
     }
     return false;
 }
@@ -75,6 +87,9 @@ std::string FormatHiddenRecord(const HiddenRecord& record) {
     text += std::string(kRun) + ' ' + std::to_string(record.runProcessId) + ' ' +
             std::to_string(record.runStartTime) + '\n';
     for (const RecordedWindow& window : record.windows) {
+        // A window destroyed while the hide listed it has no class any more: nothing of it is
+        // left to bring back, and a line without its class would be one the reader refuses.
+        if (!CanBeWritten(window)) continue;
         text += std::string(kWindow) + ' ' + std::to_string(window.handle.Value()) + ' ' +
                 std::to_string(window.processId) + ' ' + window.className + '\n';
     }
@@ -108,9 +123,9 @@ std::optional<HiddenRecord> ParseHiddenRecord(std::string_view text) {
         !ParseNumber(NextWord(run), record.runStartTime) || !run.empty()) {
         return std::nullopt;
     }
-    for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
-        if (!ParseLine(lines[i], record)) return std::nullopt;
-    }
+    // A line that is not one of the format is passed over: the rest still names what is
+    // hidden, and every window is checked against its owner and class before it is shown.
+    for (std::size_t i = 2; i + 1 < lines.size(); ++i) ParseLine(lines[i], record);
     return record;
 }
 

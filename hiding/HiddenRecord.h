@@ -29,8 +29,9 @@ struct HiddenRecord {
 // The record as the file holds it: plain lines a person can read, ending with a line that
 // says it is whole.
 std::string FormatHiddenRecord(const HiddenRecord& record);
-// Nothing unless text is a whole record in exactly that form: a record that is not is never
-// acted on.
+// Nothing unless text is a whole record of that form, from its first line to its end line: a
+// record that is not is never acted on. Inside it, a line that is not one of the form is
+// passed over and the rest kept.
 std::optional<HiddenRecord> ParseHiddenRecord(std::string_view text);
 
 }  // namespace hushpane

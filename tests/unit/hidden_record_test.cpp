@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "hiding/HiddenRecord.h"
 
@@ -62,7 +63,6 @@ TEST(HiddenRecordTest, WritesAWindowAsItsHandles32BitsAndReadsItBackLikeLongToHa
 
 TEST(HiddenRecordTest, TrustsNothingButAWholeRecordInItsOwnForm) {
     const std::string whole = FormatHiddenRecord(FullRecord());
-    const std::string head = "Hushpane hidden 1\nrun 1 2\n";
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
         {"cut before its end line", whole.substr(0, whole.size() - 4)},
@@ -71,25 +71,62 @@ TEST(HiddenRecordTest, TrustsNothingButAWholeRecordInItsOwnForm) {
         {"another version", "Hushpane hidden 2\nrun 1 2\nend\n"},
         {"no run line", "Hushpane hidden 1\nend\n"},
         {"run without start time", "Hushpane hidden 1\nrun 1\nend\n"},
-        {"window without class", head + "window 16 2\nend\n"},
-        {"window handle 0", head + "window 0 2 X\nend\n"},
-        {"window handle not a number", head + "window 1x 2 X\nend\n"},
-        {"handle beyond 32 bits", head + "window 4294967296 2 X\nend\n"},
-        {"negative handle", head + "window -5 2 X\nend\n"},
-        {"no handle", head + "window  2 X\nend\n"},
-        {"handle after two spaces", head + "window  12 2 X\nend\n"},
-        {"negative process", head + "window 16 -2 X\nend\n"},
-        {"buttons of two shells", head + "button 1 7\nbutton 2 8\nend\n"},
-        {"button with more", head + "button 1 7 x\nend\n"},
-        {"volume 0", head + "volume 0\nend\n"},
-        {"two volumes", head + "volume 5\nvolume 6\nend\n"},
-        {"unknown line", head + "mouse 5\nend\n"},
         {"garbage", std::string("\x01\xFF\xFEzz\n", 6)},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(ParseHiddenRecord(text).has_value());
     }
+}
+
+TEST(HiddenRecordTest, PassesOverALineItCannotReadAndKeepsTheRest) {
+    // Between a line of each kind that reads: the bad line goes, the good ones stay.
+    const std::string before = "Hushpane hidden 1\nrun 1 2\nwindow 16 2 Notepad\nbutton 1 7\n";
+    const std::string after = "volume 5\nend\n";
+    HiddenRecord good;
+    good.runProcessId = 1;
+    good.runStartTime = 2;
+    good.windows = {{0x10, 2, "Notepad"}};
+    good.shellProcessId = 7;
+    good.buttons = {1};
+    good.savedVolume = 5;
+    const std::pair<const char*, std::string> cases[] = {
+        {"window without class", "window 17 2\n"},
+        {"window without class, with its space", "window 17 2 \n"},
+        {"window handle 0", "window 0 2 X\n"},
+        {"window handle not a number", "window 1x 2 X\n"},
+        {"handle beyond 32 bits", "window 4294967296 2 X\n"},
+        {"negative handle", "window -5 2 X\n"},
+        {"no handle", "window  2 X\n"},
+        {"handle after two spaces", "window  12 2 X\n"},
+        {"negative process", "window 17 -2 X\n"},
+        {"a button of another shell", "button 2 8\n"},
+        {"button with more", "button 2 7 x\n"},
+        {"volume 0", "volume 0\n"},
+        {"unknown line", "mouse 5\n"},
+        {"empty line", "\n"},
+        {"garbage", std::string("\x01\xFF\xFEzz\n", 6)},
+    };
+    for (const auto& [name, line] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ParseHiddenRecord(before + line + after), good);
+    }
+    const std::string secondVolume = before + "volume 5\nvolume 6\nend\n";
+    EXPECT_EQ(ParseHiddenRecord(secondVolume), good) << "the first volume is the one kept";
+}
+
+TEST(HiddenRecordTest, NeverWritesALineTheReaderWouldPassOver) {
+    HiddenRecord record = FullRecord();
+    const std::vector<RecordedWindow> readable = record.windows;
+    // Destroyed while the hide listed it; a class no line can carry.
+    record.windows.insert(record.windows.begin() + 1, {0x20020, 79, ""});
+    record.windows.push_back({0x30030, 80, "Two\nLines"});
+    const std::string text = FormatHiddenRecord(record);
+    EXPECT_EQ(text.find("\nwindow 131104 "), std::string::npos);
+    EXPECT_EQ(text.find("Two"), std::string::npos);
+    const std::optional<HiddenRecord> read = ParseHiddenRecord(text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->windows, readable);
 }
 
 }  // namespace
