@@ -6,11 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ShellMessenger.h"
 #include "platform/win32/HwndConversion.h"
-#include "platform/win32/ShellMessenger.h"
 #include "platform/win32/TrayButtonRecord.h"
 #include "platform/win32/TrayButtonText.h"
 #include "platform/win32/Utf.h"
+#include "platform/win32/Win32WindowMessages.h"
 
 namespace hushpane::win32 {
 namespace {
@@ -38,15 +39,15 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
   public:
     Win32NotificationAreaPass(const NotificationAreaWindows& windows, ProcessOpener openProcess,
                               bool selfIs64Bit)
-        : taskbar_(ToHwnd(windows.taskbar)),
-          toolbar_(ToHwnd(windows.toolbar)),
+        : taskbar_(windows.taskbar),
+          toolbar_(windows.toolbar),
           openProcess_(openProcess),
           selfIs64Bit_(selfIs64Bit) {}
 
     std::vector<TrayButton> ListButtons() override {
         std::vector<TrayButton> buttons;
         DWORD processId = 0;
-        GetWindowThreadProcessId(toolbar_, &processId);
+        GetWindowThreadProcessId(ToHwnd(toolbar_), &processId);
         // Held to the end of the pass; the buffer reserved in it goes when it does.
         shell_ = RemoteProcess::Open(openProcess_, processId);
         if (!shell_) return buttons;
@@ -64,8 +65,8 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
         // Indexes run from 0 to one less than the count; a button that goes meanwhile only
         // makes a later index fail, which ListButton passes over.
         // https://learn.microsoft.com/en-us/windows/win32/controls/tb-buttoncount
-        const LRESULT count = messenger_.Ask(toolbar_, TB_BUTTONCOUNT, 0, 0).value_or(0);
-        for (LRESULT index = 0; index < count && messenger_.shellAnswering(); ++index) {
+        const std::intptr_t count = messenger_.Ask(toolbar_, TB_BUTTONCOUNT, 0, 0).value_or(0);
+        for (std::intptr_t index = 0; index < count && messenger_.shellAnswering(); ++index) {
             ListButton(layout, recordBuffer, static_cast<WPARAM>(index), buttons);
         }
         return buttons;
@@ -74,7 +75,7 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
     // By the button's command identifier, not its index; nonzero for a hidden button.
     // https://learn.microsoft.com/en-us/windows/win32/controls/tb-isbuttonhidden
     std::optional<bool> IsButtonHidden(std::int32_t command) override {
-        const std::optional<LRESULT> hidden =
+        const std::optional<std::intptr_t> hidden =
             messenger_.Ask(toolbar_, TB_ISBUTTONHIDDEN, CommandParameter(command), 0);
         if (!hidden) return std::nullopt;
         return *hidden != 0;
@@ -82,12 +83,18 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
 
     // By the button's command identifier too; lParam's low word says whether to hide it.
     // https://learn.microsoft.com/en-us/windows/win32/controls/tb-hidebutton
+    // A button shown again is told last: a hide that an earlier pass posted to a shell that did
+    // not answer in time must not come after it.
     void SetButtonHidden(std::int32_t command, bool hidden) override {
-        messenger_.Tell(toolbar_, TB_HIDEBUTTON, CommandParameter(command), hidden ? TRUE : FALSE);
+        if (hidden) {
+            messenger_.Tell(toolbar_, TB_HIDEBUTTON, CommandParameter(command), TRUE);
+        } else {
+            messenger_.TellLast(toolbar_, TB_HIDEBUTTON, CommandParameter(command), FALSE);
+        }
     }
 
     void RelayOut() override {
-        if (taskbar_ == nullptr) return;
+        if (taskbar_ == kNoWindow) return;
         messenger_.Tell(taskbar_, WM_SIZE, SIZE_RESTORED, 0);
     }
 
@@ -96,8 +103,8 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
     // https://learn.microsoft.com/en-us/windows/win32/controls/tb-getbutton
     void ListButton(const TrayButtonLayout& layout, std::uint64_t recordBuffer, WPARAM index,
                     std::vector<TrayButton>& buttons) {
-        const std::optional<LRESULT> copied =
-            messenger_.Ask(toolbar_, TB_GETBUTTON, index, static_cast<LPARAM>(recordBuffer));
+        const std::optional<std::intptr_t> copied = messenger_.Ask(
+            toolbar_, TB_GETBUTTON, index, static_cast<std::intptr_t>(recordBuffer));
         if (!copied) {
             // The shell still has the request and may write the record into the buffer
             // whenever it wakes up: that memory must stay its own.
@@ -113,11 +120,12 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
         buttons.push_back({record->command, text, hidden});
     }
 
-    HWND taskbar_;
-    HWND toolbar_;
+    WindowHandle taskbar_;
+    WindowHandle toolbar_;
     ProcessOpener openProcess_;
     bool selfIs64Bit_;
-    ShellMessenger messenger_;
+    Win32WindowMessages messages_;
+    ShellMessenger messenger_{messages_};
     std::optional<RemoteProcess> shell_;
 };
 

@@ -18,8 +18,7 @@ class Win32NotificationArea : public NotificationArea {
                                    bool selfIs64Bit = kSelfIs64Bit)
         : openProcess_(openProcess), selfIs64Bit_(selfIs64Bit) {}
 
-    // No step tests its result: a missing window is passed on as the next parent, which then
-    // searches the top level.
+    // A window missing on the way to the toolbar means there is no classic notification area.
     NotificationAreaWindows FindWindows() override;
     WindowHandle FindChevron(WindowHandle taskbar) override;
     std::unique_ptr<NotificationAreaPass> BeginPass(

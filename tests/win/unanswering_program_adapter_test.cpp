@@ -13,7 +13,9 @@
 
 #include "platform/win32/HwndConversion.h"
 #include "platform/win32/Owners.h"
-#include "platform/win32/ShellMessenger.h"
+#include "platform/ShellMessenger.h"
+#include "platform/win32/HwndConversion.h"
+#include "platform/win32/Win32WindowMessages.h"
 #include "platform/win32/Win32HiddenRecordFile.h"
 #include "platform/win32/Win32Kernel.h"
 #include "platform/win32/Win32WindowManager.h"
@@ -92,21 +94,23 @@ TEST(UnansweringProgramTest, AWindowThatAnswersIsHiddenAtOnce) {
 TEST(ShellMessengerTest, AWindowThatAnswersGivesItsAnswerWithinTheLimit) {
     FrozenWindowThread window;
     window.Thaw();
-    win32::ShellMessenger messenger;
+    win32::Win32WindowMessages messages;
+    ShellMessenger messenger(messages);
     const std::string title = "Frozen adapter test window";
-    EXPECT_EQ(messenger.Ask(window.hwnd(), WM_GETTEXTLENGTH, 0, 0),
-              static_cast<LRESULT>(title.size()));
+    EXPECT_EQ(messenger.Ask(window.handle(), WM_GETTEXTLENGTH, 0, 0),
+              static_cast<std::intptr_t>(title.size()));
     EXPECT_TRUE(messenger.shellAnswering());
 }
 
 TEST(ShellMessengerTest, AFrozenWindowIsAskedOnceAndWhatItIsToldArrivesOnceItRunsAgain) {
     FrozenWindowThread frozen;
     ASSERT_NE(frozen.hwnd(), nullptr);
-    win32::ShellMessenger messenger;
-    EXPECT_EQ(messenger.Ask(frozen.hwnd(), WM_GETTEXTLENGTH, 0, 0), std::nullopt);
+    win32::Win32WindowMessages messages;
+    ShellMessenger messenger(messages);
+    EXPECT_EQ(messenger.Ask(frozen.handle(), WM_GETTEXTLENGTH, 0, 0), std::nullopt);
     EXPECT_FALSE(messenger.shellAnswering());
     // From now on nothing is sent, so nothing waits: the close goes into its queue.
-    messenger.Tell(frozen.hwnd(), WM_CLOSE, 0, 0);
+    messenger.Tell(frozen.handle(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(IsWindow(frozen.hwnd()));
 
     frozen.Thaw();
