@@ -89,6 +89,12 @@ bool TForm1::FormClose() {
     return hookBinding_.Bind(Handle) != HookBinding::Result::Bound;
 }
 
+void TForm1::FormQueryEndSession() {
+    // Nothing waits here for the notification area: its passes run on the worker, and the
+    // record says what is still hidden until they are done.
+    toggle_.SessionEnding();
+}
+
 void TForm1::FormEndSession() {
     // The session ends either way; an error box would only hold up the logoff.
     static_cast<void>(SavePageShowing());

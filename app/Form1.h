@@ -37,6 +37,9 @@ class TForm1 {
     // False when the page showing could not be saved: then the window stays open, bound to
     // the input-hook library again, so the user can retry once the file is free.
     bool FormClose();
+    // Windows asks whether the session may end: a cleared screen comes back first, without a
+    // wait, and the session may end.
+    void FormQueryEndSession();
     // Windows is ending the session: the page showing is saved as at a close, but a file that
     // cannot be written says nothing, since no box may hold up the logoff.
     void FormEndSession();

@@ -103,6 +103,18 @@ void ToggleController::RunPress(const QueuedMessage& message) {
     }
     NextToggleHides_ = hide ? 0 : 1;
     pressRunning_ = false;
+    if (sessionEndingDuringPress_) {
+        sessionEndingDuringPress_ = false;
+        ShowBeforeClose();
+    }
+}
+
+void ToggleController::SessionEnding() {
+    if (pressRunning_) {
+        sessionEndingDuringPress_ = true;
+        return;
+    }
+    ShowBeforeClose();
 }
 
 void ToggleController::ShowBeforeClose() {

@@ -30,6 +30,11 @@ class ToggleController {
     // Before the program ends: if the screen is cleared, brings back what the hide took, the
     // volume included, as a show press would.
     void ShowBeforeClose();
+    // Windows asks whether the session may end: the same show, so that the programs asking
+    // about unsaved work, and the list of those holding the log-off up, are windows the user can
+    // see. Asked in the middle of a press (its box's loop takes the question), it waits for the
+    // press to end.
+    void SessionEnding();
 
     bool NextToggleHides() const { return NextToggleHides_ != 0; }
     // Whether the press running now, or the last one, came from the mouse button.
@@ -52,6 +57,7 @@ class ToggleController {
     bool pressRunning_ = false;
     bool lastPressByMouse_ = false;
     std::deque<QueuedMessage> heldDuringPress_;
+    bool sessionEndingDuringPress_ = false;
     // The input-hook library hears a key before the system turns it into a hotkey, so its
     // notification is always ahead of the WM_HOTKEY of the same press in the queue. True from a
     // press made by key while the hotkey was registered, until that WM_HOTKEY or any later

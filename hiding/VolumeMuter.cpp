@@ -9,7 +9,7 @@ void VolumeMuter::Mute() {
     if (SavedVolume_ == 0) {
         // A volume already at 0 saves nothing, and nothing is put back.
         SavedVolume_ = volume->Read();
-        if (SavedVolume_ != 0) beforeMuting_();
+        if (SavedVolume_ != 0) savedChanged_();
     }
     volume->Write(0);
 }
@@ -20,6 +20,9 @@ void VolumeMuter::PutSavedVolumeBack() {
     if (!volume) return;  // kept, for a show once the device is back
     volume->Write(SavedVolume_);
     SavedVolume_ = 0;
+    // At once, not only once the notification area is back: the next run must not put back a
+    // volume the user may have changed since.
+    savedChanged_();
 }
 
 void VolumeMuter::RestoreVolume(std::uint32_t volume) {

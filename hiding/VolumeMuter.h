@@ -14,9 +14,10 @@ namespace hushpane {
 // stays as the user has it.
 class VolumeMuter {
   public:
-    // beforeMuting runs once the volume to put back is saved, before it is set to 0.
-    VolumeMuter(Mixer& mixer, std::function<void()> beforeMuting)
-        : mixer_(mixer), beforeMuting_(std::move(beforeMuting)) {}
+    // savedChanged runs once the volume to put back is saved, before it is set to 0, and once
+    // it is put back: a run that ends after either must leave a record that says so.
+    VolumeMuter(Mixer& mixer, std::function<void()> savedChanged)
+        : mixer_(mixer), savedChanged_(std::move(savedChanged)) {}
 
     // Saves the volume, unless one is saved already, and sets it to 0.
     void Mute();
@@ -29,7 +30,7 @@ class VolumeMuter {
 
   private:
     Mixer& mixer_;
-    std::function<void()> beforeMuting_;
+    std::function<void()> savedChanged_;
     std::uint32_t SavedVolume_ = 0;
 };
 

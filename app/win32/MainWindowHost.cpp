@@ -106,6 +106,7 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             DestroyWindow(Window());
             return 0;
         case WM_QUERYENDSESSION:
+            form_->FormQueryEndSession();
             return TRUE;
         case WM_ENDSESSION:
             // The session ends without a close: the page showing is saved as a close would.

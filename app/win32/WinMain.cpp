@@ -27,6 +27,11 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     using namespace hushpane;
     win32::KeepCurrentFolderOutOfLibrarySearch();
+    // Asked first among the programs whether the session may end: a cleared screen is back
+    // before the others ask about unsaved work in windows the user could not see.
+    // https://learn.microsoft.com/en-us/windows/win32/api/processthreadsapi/nf-processthreadsapi-setprocessshutdownparameters
+    constexpr DWORD kFirstApplicationShutdownLevel = 0x3FF;
+    SetProcessShutdownParameters(kFirstApplicationShutdownLevel, 0);
     win32::Win32Kernel kernel;
     win32::Win32WindowManager windows;
     win32::Win32MessageBoxes boxes;

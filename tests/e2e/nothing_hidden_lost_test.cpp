@@ -124,6 +124,32 @@ TEST_F(NothingHiddenLostTest, KilledWhileClearedAStartThatCannotGoOnShowsWhatItH
     EXPECT_EQ(failing.process().WaitForExit(), kStartupFailureExitCode);
 }
 
+TEST_F(NothingHiddenLostTest, AskedWhetherTheSessionMayEndWhileClearedItShowsEverythingAndSaysYes) {
+    StartHushpane();
+    if (HasFatalFailure()) return;
+    ClearScreen();
+    if (HasFatalFailure()) return;
+
+    DWORD_PTR answer = FALSE;
+    ASSERT_NE(SendMessageTimeoutW(hushpane().MainWindow(), WM_QUERYENDSESSION, 0,
+                                  ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer),
+              0)
+        << "no answer in time";
+    EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE)) << "the program held the log-off up";
+    EXPECT_TRUE(WaitUntil([&] { return IsRestored(); }))
+        << "what was hidden was not shown before the session ended:\n"
+        << DescribeDesktop(before());
+    EXPECT_TRUE(WaitUntil([] { return !HiddenRecordExists(); })) << "the record was kept";
+    EXPECT_TRUE(hushpane().process().IsRunning()) << "asked, not told: the session goes on";
+
+    // Another program may refuse the log-off: the next press hides again.
+    ClearScreen();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(TapKey(VK_ESCAPE));
+    EXPECT_TRUE(WaitUntil([&] { return IsRestored(); })) << "Escape did not show:\n"
+                                                         << DescribeDesktop(before());
+}
+
 // What a test knows of the window it hid itself, to write records about it.
 struct HiddenWindow {
     HWND window;

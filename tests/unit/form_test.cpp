@@ -242,6 +242,40 @@ TEST(FormVolumeTest, TheShowPutsBackWhatTheHideSavedAndOtherwiseLeavesTheVolume)
     }
 }
 
+TEST_F(FormTest, AnEndingSessionBringsBackAClearedScreenFirstAndOneMidPressOnceItEnds) {
+    fakes.files.AddFile(kBinaryFile, MutingSettingsFile());
+    fakes.windows.Add({0x111, "Editor", true, "Notepad"});
+    // A toolbar no process can be named for: the hide's pass shows a box, and waits on it.
+    for (const WindowHandle window : {0x100, 0x103}) {
+        fakes.windows.Add({window, "", true, "", kNoWindow, 0});
+    }
+    fakes.trayArea.windows = {0x100, 0x103};
+    fakes.mixer.volume = 30000;
+    Start();
+    const QueuedMessage esc{0x999, HookNotifyMessage, 0, kVkEscape};
+
+    bool hiddenWhileBoxOpen = false;
+    fakes.boxes.whileOpen = [&] {
+        form.FormQueryEndSession();
+        hiddenWhileBoxOpen = !fakes.windows.Visible(0x111);
+    };
+    form.ApplicationEvents1Message(esc);
+    EXPECT_TRUE(hiddenWhileBoxOpen) << "the question ran inside the press";
+    EXPECT_TRUE(fakes.windows.Visible(0x111)) << "not shown once the press had ended";
+    EXPECT_EQ(fakes.mixer.volume, 30000u);
+    EXPECT_TRUE(form.NextToggleHides());
+
+    fakes.boxes.whileOpen = nullptr;
+    form.ApplicationEvents1Message(esc);
+    ASSERT_FALSE(fakes.windows.Visible(0x111));
+    form.FormQueryEndSession();
+    EXPECT_TRUE(fakes.windows.Visible(0x111));
+    EXPECT_EQ(fakes.mixer.volume, 30000u);
+    EXPECT_FALSE(fakes.hiddenRecord.contents.has_value())
+        << "the record outlived the show: " << fakes.hiddenRecord.contents.value_or("");
+    EXPECT_TRUE(form.NextToggleHides());
+}
+
 TEST_F(FormTest, KeysTypedIntoTheHotkeyBoxAreACaptureNotAPress) {
     fakes.windows.Add({0x111, "Editor"});
     Start();

@@ -71,7 +71,7 @@ TEST_F(HidingSessionTest, EachStepWritesTheRecordOnceAndAsksEachWindowWhoItIsOnc
 
     fakes.log.calls.clear();
     controller.HandleQueuedMessage(kEsc);
-    EXPECT_EQ(Logged("record saved"), 0);
+    EXPECT_EQ(Logged("record saved"), 1) << "once the volume is back: the buttons are not yet";
     EXPECT_EQ(fakes.log.calls.back(), "record removed") << "once the show pass has ended";
     EXPECT_EQ(Logged("record removed"), 1);
 }
