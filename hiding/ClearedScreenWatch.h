@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "hiding/HidingState.h"
-#include "hiding/WindowHider.h"
 #include "platform/Clock.h"
 #include "platform/Ticker.h"
 #include "platform/WindowManager.h"
@@ -32,11 +32,10 @@ class ClearedScreenWatch {
   public:
     // neverWent runs for a window that stayed on the screen while its program answered: the
     // system dropped our request to hide it, as it does for a program with more rights than ours.
-    ClearedScreenWatch(WindowManager& windows, WindowHider& hider, Clock& clock, Ticker& ticker,
+    ClearedScreenWatch(WindowManager& windows, Clock& clock, Ticker& ticker,
                        WindowShowEvents& showEvents,
                        std::function<void(const RecordedWindow&)> neverWent)
         : windows_(windows),
-          hider_(hider),
           clock_(clock),
           ticker_(ticker),
           showEvents_(showEvents),
@@ -76,7 +75,6 @@ class ClearedScreenWatch {
     void TickEvery(std::uint32_t intervalMs);
 
     WindowManager& windows_;
-    WindowHider& hider_;
     Clock& clock_;
     Ticker& ticker_;
     WindowShowEvents& showEvents_;

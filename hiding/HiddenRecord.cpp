@@ -31,8 +31,7 @@ bool ParseNumber(std::string_view word, Number& value) {
 
 // What a window line can carry: the reader takes the class as the rest of its line.
 bool CanBeWritten(const RecordedWindow& window) {
-    return !window.className.empty() &&
-           window.className.find_first_of("\r\n") == std::string::npos;
+    return !window.className.empty() && window.className.find_first_of("\r\n") == std::string::npos;
 }
 
 // One line after the header; false, with the record as it was, when it is not a line of the

@@ -14,8 +14,7 @@ HidingSession::HidingSession(Platform& platform, const Settings& settings, std::
       windowHider_(
           platform.windows, platform.kernel, platform.clock, platform.stackTicker, state_,
           [this] { RecordChanged(); }, std::move(frontDecided)),
-      watch_(platform.windows, windowHider_, platform.clock, platform.watchTicker,
-             platform.showEvents,
+      watch_(platform.windows, platform.clock, platform.watchTicker, platform.showEvents,
              [this](const RecordedWindow& window) {
                  // Nothing of it is ours to bring back, after a kill either.
                  windowHider_.Forget(window);

@@ -103,8 +103,8 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
     // https://learn.microsoft.com/en-us/windows/win32/controls/tb-getbutton
     void ListButton(const TrayButtonLayout& layout, std::uint64_t recordBuffer, WPARAM index,
                     std::vector<TrayButton>& buttons) {
-        const std::optional<std::intptr_t> copied = messenger_.Ask(
-            toolbar_, TB_GETBUTTON, index, static_cast<std::intptr_t>(recordBuffer));
+        const std::optional<std::intptr_t> copied =
+            messenger_.Ask(toolbar_, TB_GETBUTTON, index, static_cast<std::intptr_t>(recordBuffer));
         if (!copied) {
             // The shell still has the request and may write the record into the buffer
             // whenever it wakes up: that memory must stay its own.

@@ -7,8 +7,7 @@
 namespace hushpane::win32 {
 
 std::optional<std::intptr_t> Win32WindowMessages::Send(WindowHandle window, std::uint32_t message,
-                                                       std::uintptr_t wParam,
-                                                       std::intptr_t lParam,
+                                                       std::uintptr_t wParam, std::intptr_t lParam,
                                                        std::uint32_t limitMs) {
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutA(ToHwnd(window), message, wParam, lParam, SMTO_ABORTIFHUNG, limitMs,

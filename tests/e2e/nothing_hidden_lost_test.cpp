@@ -1,7 +1,7 @@
 // Nothing the program hides is lost with it: quitting while the screen is cleared shows
 // everything first, and a run killed while the screen is cleared leaves a record from which
-// the next start shows what it hid, even a start that cannot go on. A record that is not one, or names windows that are no
-// longer the ones hidden, is thrown away without touching anything.
+// the next start shows what it hid, even a start that cannot go on. A record that is not one, or
+// names windows that are no longer the ones hidden, is thrown away without touching anything.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -113,8 +113,9 @@ TEST_F(NothingHiddenLostTest, KilledWhileClearedAStartThatCannotGoOnShowsWhatItH
     HushpaneProcess failing(install());
     ASSERT_TRUE(failing.process().started());
     HWND box = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (box = FindMessageBox(failing.process().id())) != nullptr; }))
-        << "no message box appeared";
+    ASSERT_TRUE(WaitUntil([&] {
+        return (box = FindMessageBox(failing.process().id())) != nullptr;
+    })) << "no message box appeared";
     EXPECT_EQ(ReadMessageBox(box).texts, std::vector<std::wstring>{kLibraryMissingText});
     EXPECT_TRUE(WaitUntil([&] { return IsRestored(); }))
         << "what the killed run hid is still hidden while the box says why:\n"
@@ -131,8 +132,8 @@ TEST_F(NothingHiddenLostTest, AskedWhetherTheSessionMayEndWhileClearedItShowsEve
     if (HasFatalFailure()) return;
 
     DWORD_PTR answer = FALSE;
-    ASSERT_NE(SendMessageTimeoutW(hushpane().MainWindow(), WM_QUERYENDSESSION, 0,
-                                  ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer),
+    ASSERT_NE(SendMessageTimeoutW(hushpane().MainWindow(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
+                                  SMTO_ABORTIFHUNG, 5000, &answer),
               0)
         << "no answer in time";
     EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE)) << "the program held the log-off up";

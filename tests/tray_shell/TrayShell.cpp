@@ -254,12 +254,11 @@ int RunMessageLoop() {
 
 // Another program's toolbar, standing alone on the desktop below the taskbar's strip.
 int RunLoneToolbar() {
-    const HWND toolbar = CreateWindowExW(
-        WS_EX_TOOLWINDOW, TOOLBARCLASSNAMEW, L"",
-        WS_POPUP | WS_BORDER | TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NODIVIDER |
-            CCS_NOPARENTALIGN,
-        kTaskbarX, 2 * kTaskbarHeight, kTaskbarWidth / 2, kTaskbarHeight, nullptr, nullptr,
-        nullptr, nullptr);
+    const HWND toolbar = CreateWindowExW(WS_EX_TOOLWINDOW, TOOLBARCLASSNAMEW, L"",
+                                         WS_POPUP | WS_BORDER | TBSTYLE_FLAT | TBSTYLE_LIST |
+                                             CCS_NORESIZE | CCS_NODIVIDER | CCS_NOPARENTALIGN,
+                                         kTaskbarX, 2 * kTaskbarHeight, kTaskbarWidth / 2,
+                                         kTaskbarHeight, nullptr, nullptr, nullptr, nullptr);
     if (!toolbar) return 1;
     ButtonList buttons = PlainButtons(kLoneToolbarButtons);
     AddButtons(toolbar, buttons);

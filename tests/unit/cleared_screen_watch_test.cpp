@@ -22,13 +22,9 @@ class Desk {
     WindowHider hider{fakes.windows, fakes.kernel, fakes.clock, fakes.stackTicker,
                       state,         [] {},        [] {}};
     std::vector<WindowHandle> neverWent;
-    ClearedScreenWatch watch{fakes.windows,
-                             hider,
-                             fakes.clock,
-                             fakes.watchTicker,
-                             fakes.showEvents,
-                             [this](const RecordedWindow& w) {
-                                 neverWent.push_back(w.handle.Handle()); }};
+    ClearedScreenWatch watch{
+        fakes.windows, fakes.clock, fakes.watchTicker, fakes.showEvents,
+        [this](const RecordedWindow& w) { neverWent.push_back(w.handle.Handle()); }};
 
     Desk() {
         fakes.windows.Add({kEditor, "Editor", true, "Edit", kNoWindow, 42});

@@ -82,7 +82,8 @@ TEST(ShellMessengerTest, TheShowHasTheLastWordHoweverTheShellAnsweredTheHide) {
         shell.asleep = c.asleepAtHide;
         {
             ShellMessenger hidePass(shell);
-            for (const std::uintptr_t button : buttons) hidePass.Tell(kToolbar, kHideButton, button, 1);
+            for (const std::uintptr_t button : buttons)
+                hidePass.Tell(kToolbar, kHideButton, button, 1);
         }
         if (!c.asleepAtShow) shell.WakeUp();
         shell.asleep = c.asleepAtShow;

@@ -11,14 +11,13 @@
 #include <string>
 #include <thread>
 
-#include "platform/win32/HwndConversion.h"
-#include "platform/win32/Owners.h"
 #include "platform/ShellMessenger.h"
 #include "platform/win32/HwndConversion.h"
-#include "platform/win32/Win32WindowMessages.h"
+#include "platform/win32/Owners.h"
 #include "platform/win32/Win32HiddenRecordFile.h"
 #include "platform/win32/Win32Kernel.h"
 #include "platform/win32/Win32WindowManager.h"
+#include "platform/win32/Win32WindowMessages.h"
 
 namespace hushpane {
 namespace {

@@ -44,9 +44,9 @@ TrayShell::TrayShell(IconAnswer answer)
                               std::to_wstring(static_cast<unsigned>(answer)))) {}
 
 TrayShell::TrayShell(const Shape& shape)
-    : process_(ProgramCommand(std::wstring(shape.chevronHidden ? trayshell::kChevronHiddenOption
-                                                               : L"") +
-                              L" " + (shape.pager ? L"" : trayshell::kNoPagerOption))),
+    : process_(
+          ProgramCommand(std::wstring(shape.chevronHidden ? trayshell::kChevronHiddenOption : L"") +
+                         L" " + (shape.pager ? L"" : trayshell::kNoPagerOption))),
       pager_(shape.pager) {}
 
 bool TrayShell::WaitUntilReady(milliseconds timeout) {
