@@ -212,7 +212,11 @@ bool WindowProgram::BringToFront(const std::wstring& title) const {
 }
 
 bool WindowProgram::ShowAgain(const std::wstring& title) const {
-    return Post(title, testwindows::kShowAgain);
+    const HWND window = Find(title);
+    DWORD_PTR result = 0;
+    return window != nullptr &&
+           SendMessageTimeoutW(window, testwindows::kShowAgain, 0, 0, SMTO_ABORTIFHUNG,
+                               static_cast<UINT>(kStepTimeout.count()), &result) != 0;
 }
 
 bool WindowProgram::OpenLaterWindows() const {

@@ -95,7 +95,8 @@ class WindowProgram {
     // Requests, posted: each returns whether it could be, not whether it was carried out.
     // The window takes the foreground from inside its own program, as a click on it would.
     bool BringToFront(const std::wstring& title) const;
-    // The window shows itself, as its program does when its user asks for it.
+    // The window shows itself, as its program does when its user asks for it; returns once it
+    // has, so that a test waiting for it to go again does not find it not yet shown.
     bool ShowAgain(const std::wstring& title) const;
     bool OpenLaterWindows() const;
     // A message box owned by that window opens while its program is still busy, and the
