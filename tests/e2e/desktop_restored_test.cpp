@@ -254,12 +254,32 @@ void PrintTo(const TypingMoment& moment, std::ostream* out) {
 // The focus moves while the windows come back, and a modifier key held through such a move
 // can be lost; only some presses hit that moment, so each case tries several.
 constexpr int kTypingRounds = 5;
+// Long enough for a hide the program started late, on a loaded machine, to have ended.
+constexpr milliseconds kSettlePeriod = 2000ms;
 
 class TypingAfterShowTest : public ArrangedDesktopTest,
-                            public testing::WithParamInterface<TypingMoment> {};
+                            public testing::WithParamInterface<TypingMoment> {
+  protected:
+    // After a round whose Ctrl Wine let go of: whatever the lone Esc did is done, and the
+    // windows are back for the next round.
+    void BringBackTheWindows() {
+        const auto settled = [&] {
+            return HoldsFor([&] { return AllVisible(); }, kSettlePeriod) ||
+                   HoldsFor([&] { return Visible().empty(); }, kSettlePeriod);
+        };
+        ASSERT_TRUE(WaitUntil(settled)) << DescribeDesktop();
+        if (AllVisible()) return;
+        ASSERT_TRUE(TapKey(VK_ESCAPE));
+        ASSERT_TRUE(WaitUntil([&] { return AllVisible(); })) << DescribeDesktop();
+    }
+};
 
 // Ctrl+Esc is not the hotkey: it must not clear the screen, however soon it follows the show.
+// Wine lets go of a key sent as input when the focus moves, as it does while the windows come
+// back: a round in which Ctrl was let go may have sent a lone Esc, which rightly clears the
+// screen, and proves nothing either way.
 TEST_P(TypingAfterShowTest, CtrlEscapeRightAfterTheShowIsNotTakenForEscape) {
+    int roundsWithCtrlHeld = 0;
     for (int round = 1; round <= kTypingRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ASSERT_TRUE(TapKey(VK_ESCAPE));
@@ -272,17 +292,31 @@ TEST_P(TypingAfterShowTest, CtrlEscapeRightAfterTheShowIsNotTakenForEscape) {
         const auto since =
             std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - showSent);
         PumpMessagesFor(std::max(GetParam().afterThePress - since, 0ms));
-        const HeldKeys ctrl({VK_CONTROL}, HeldKeys::Timing::AtOnce);
-        ASSERT_TRUE(ctrl.pressed());
-        ASSERT_TRUE(TapKey(VK_ESCAPE));
-        ASSERT_TRUE(WaitUntil([&] { return AllVisible(); }) &&
-                    HoldsFor([&] { return AllVisible(); }, kNoReactionPeriod))
-            << "Ctrl+Esc cleared the screen; " << DescribeForeground()
-            << ", Ctrl still down: " << ctrl.StillDown();
+        bool ctrlHeld = false;
+        bool stayed = false;
+        {
+            const HeldKeys ctrl({VK_CONTROL}, HeldKeys::Timing::AtOnce);
+            ASSERT_TRUE(ctrl.pressed());
+            ASSERT_TRUE(TapKey(VK_ESCAPE));
+            const bool heldAtTheEscape = ctrl.StillDown();
+            stayed = WaitUntil([&] { return AllVisible(); }) &&
+                     HoldsFor([&] { return AllVisible(); }, kNoReactionPeriod);
+            ctrlHeld = heldAtTheEscape && ctrl.StillDown();
+            if (ctrlHeld) {
+                ASSERT_TRUE(stayed) << "Ctrl+Esc cleared the screen; " << DescribeForeground();
+            }
+        }
+        if (ctrlHeld) {
+            ++roundsWithCtrlHeld;
+        } else {
+            BringBackTheWindows();
+            if (HasFatalFailure()) return;
+        }
     }
     // Nor did any count as a press: the next Escape clears the screen.
     ASSERT_TRUE(TapKey(VK_ESCAPE));
     EXPECT_TRUE(WaitUntilAllHidden()) << "Escape after Ctrl+Esc did not hide";
+    if (roundsWithCtrlHeld == 0) GTEST_SKIP() << "Wine let go of Ctrl in every round";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, TypingAfterShowTest,
