@@ -282,8 +282,12 @@ TEST_P(TypingAfterShowTest, CtrlEscapeRightAfterTheShowIsNotTakenForEscape) {
     int roundsWithCtrlHeld = 0;
     for (int round = 1; round <= kTypingRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        // The round's own hide comes once the last round's keys have been let go and the
+        // focus has settled: only the Ctrl+Esc is typed on at once.
+        ASSERT_TRUE(WaitUntil([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) == 0; }));
+        ASSERT_TRUE(WaitUntilFocusSettles());
         ASSERT_TRUE(TapKey(VK_ESCAPE));
-        ASSERT_TRUE(WaitUntilAllHidden());
+        ASSERT_TRUE(WaitUntilAllHidden()) << DescribeDesktop();
         const auto showSent = std::chrono::steady_clock::now();
         ASSERT_TRUE(TapKey(VK_ESCAPE));
         if (GetParam().asTheWindowsReturn) {
