@@ -34,9 +34,9 @@ bool CanBeWritten(const RecordedWindow& window) {
     return !window.className.empty() && window.className.find_first_of("\r\n") == std::string::npos;
 }
 
-// One line after the header; false, with the record as it was, when it is not a line of the
-// format.
-bool ParseLine(std::string_view line, HiddenRecord& record) {
+// Reads one line after the header into the record; one that is not a line of the format leaves
+// the record as it was.
+void ParseLine(std::string_view line, HiddenRecord& record) {
     const std::string_view kind = NextWord(line);
     if (kind == kWindow) {
         RecordedWindow window;
@@ -44,38 +44,36 @@ bool ParseLine(std::string_view line, HiddenRecord& record) {
         std::uint32_t handle = 0;
         if (!ParseNumber(NextWord(line), handle) || handle == 0 ||
             !ParseNumber(NextWord(line), window.processId)) {
-            return false;
+            return;
         }
         window.handle = WindowId::FromValue(handle);
         // The class is the rest of the line: class names may hold spaces.
-        if (line.empty()) return false;
+        if (line.empty()) return;
         window.className = line;
         record.windows.push_back(window);
-        return true;
+        return;
     }
     if (kind == kButton) {
         std::int32_t command = 0;
         std::uint32_t shell = 0;
         if (!ParseNumber(NextWord(line), command) || !ParseNumber(NextWord(line), shell) ||
             !line.empty()) {
-            return false;
+            return;
         }
         // Every button of one record lives in the one shell process of that time.
-        if (!record.buttons.empty() && shell != record.shellProcessId) return false;
+        if (!record.buttons.empty() && shell != record.shellProcessId) return;
         record.shellProcessId = shell;
         record.buttons.push_back(command);
-        return true;
+        return;
     }
     if (kind == kVolume) {
         std::uint32_t volume = 0;
         if (record.savedVolume != 0 || !ParseNumber(NextWord(line), volume) || volume == 0 ||
             !line.empty()) {
-            return false;
+            return;
         }
         record.savedVolume = volume;
-        return true;
     }
-    return false;
 }
 
 }  // namespace

@@ -28,15 +28,14 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating, bool foreground
     const std::size_t firstListed = state_.HiddenWindows.size();
     const WindowHandle foreground = windows_.GetForegroundWindow();
     // As the shell is now: one restarted since our start has a new taskbar.
-    shellsOwn_.emplace(windows_);
-    windows_.EnumerateTopLevelWindows([this, hideFloating](WindowHandle window) {
+    const ShellsOwnWindows shell(windows_);
+    windows_.EnumerateTopLevelWindows([this, hideFloating, &shell](WindowHandle window) {
         if (hideFloating) {
-            HideAnyWindow(window);
+            HideAnyWindow(window, shell);
         } else {
-            HideTitledWindow(window);
+            HideTitledWindow(window, shell);
         }
     });
-    shellsOwn_.reset();
     const auto listed = state_.HiddenWindows.begin() + static_cast<std::ptrdiff_t>(firstListed);
     if (foreground != kNoWindow &&
         std::any_of(listed, state_.HiddenWindows.end(),
@@ -55,15 +54,16 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating, bool foreground
     }
 }
 
-void WindowHider::HideTitledWindow(WindowHandle window) {
-    ListIfEligible(window, /*spareUntitled=*/true);
+void WindowHider::HideTitledWindow(WindowHandle window, const ShellsOwnWindows& shell) {
+    ListIfEligible(window, /*spareUntitled=*/true, shell);
 }
 
-void WindowHider::HideAnyWindow(WindowHandle window) {
-    ListIfEligible(window, /*spareUntitled=*/false);
+void WindowHider::HideAnyWindow(WindowHandle window, const ShellsOwnWindows& shell) {
+    ListIfEligible(window, /*spareUntitled=*/false, shell);
 }
 
-void WindowHider::ListIfEligible(WindowHandle window, bool spareUntitled) {
+void WindowHider::ListIfEligible(WindowHandle window, bool spareUntitled,
+                                 const ShellsOwnWindows& shell) {
     // A handle that names no window any more is not visible either.
     if (!windows_.IsWindowVisible(window)) return;
     const std::string title = windows_.GetWindowTextAnsi(window, kTitleBufferSize);
@@ -72,7 +72,7 @@ void WindowHider::ListIfEligible(WindowHandle window, bool spareUntitled) {
     if (IsCloaked(windows_, window)) return;
     RecordedWindow recorded = RecordWindow(windows_, window);
     // The shell's taskbars and desktop are untitled, and must stay when untitled windows go.
-    if (shellsOwn_ && shellsOwn_->Contains(recorded)) return;
+    if (shell.Contains(recorded)) return;
     state_.HiddenWindows.push_back(std::move(recorded));
 }
 

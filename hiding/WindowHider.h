@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,24 +42,23 @@ class WindowHider {
     // A window that never went, which the show is to leave alone.
     void Forget(const RecordedWindow& window);
 
-    // The two filters, one call per top-level window: each lists a window that is to go.
-    void HideTitledWindow(WindowHandle window);
-    void HideAnyWindow(WindowHandle window);
+    // The two filters, one call per top-level window: each lists a window that is to go, and
+    // spares the shell's windows as the pass found them.
+    void HideTitledWindow(WindowHandle window, const ShellsOwnWindows& shell);
+    void HideAnyWindow(WindowHandle window, const ShellsOwnWindows& shell);
 
     // Shows the windows a run that ended while the screen was cleared had hidden, those that
     // are still the same window and still hidden.
     void ShowLeftoverWindows(const std::vector<RecordedWindow>& windows);
 
   private:
-    void ListIfEligible(WindowHandle window, bool spareUntitled);
+    void ListIfEligible(WindowHandle window, bool spareUntitled, const ShellsOwnWindows& shell);
     void ShowHiddenWindows(bool foregroundRight);
 
     WindowManager& windows_;
     StackRestorer stack_;
     HidingState& state_;
     std::function<void()> recordBeforeHiding_;
-    // The shell's windows as the hide pass under way found them.
-    std::optional<ShellsOwnWindows> shellsOwn_;
 };
 
 }  // namespace hushpane

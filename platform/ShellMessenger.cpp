@@ -14,15 +14,19 @@ std::optional<std::intptr_t> ShellMessenger::Ask(WindowHandle window, std::uint3
 void ShellMessenger::Tell(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                           std::intptr_t lParam) {
     if (Ask(window, message, wParam, lParam)) return;
-    // A null window would post to our own thread instead: there is nobody to tell.
-    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-postmessagea
-    if (window == kNoWindow) return;
-    messages_.Post(window, message, wParam, lParam);
+    Post(window, message, wParam, lParam);
 }
 
 void ShellMessenger::TellLast(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                               std::intptr_t lParam) {
     static_cast<void>(Ask(window, message, wParam, lParam));
+    Post(window, message, wParam, lParam);
+}
+
+void ShellMessenger::Post(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                          std::intptr_t lParam) {
+    // A null window would post to our own thread instead: there is nobody to tell.
+    // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-postmessagea
     if (window == kNoWindow) return;
     messages_.Post(window, message, wParam, lParam);
 }

@@ -57,6 +57,9 @@ class ShellMessenger {
     bool shellAnswering() const { return shellAnswering_; }
 
   private:
+    void Post(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+              std::intptr_t lParam);
+
     WindowMessages& messages_;
     bool shellAnswering_ = true;
 };

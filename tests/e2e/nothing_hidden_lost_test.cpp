@@ -29,7 +29,18 @@ using namespace std::chrono_literals;
 // How long what must stay as it is is watched, long enough for a start-up to have acted.
 constexpr milliseconds kUnchangedPeriod = 1000ms;
 
-using NothingHiddenLostTest = RestartableDesktopTest;
+class NothingHiddenLostTest : public RestartableDesktopTest {
+  protected:
+    // A run that clears the screen and is then killed, as from the task manager.
+    void KillWhileCleared() {
+        StartHushpane();
+        if (HasFatalFailure()) return;
+        ClearScreen();
+        if (HasFatalFailure()) return;
+        hushpane().process().Terminate();
+        ASSERT_FALSE(hushpane().process().IsRunning());
+    }
+};
 
 TEST_F(NothingHiddenLostTest, QuittingWhileClearedShowsEverythingAndExitsNormally) {
     StartHushpane();
@@ -69,13 +80,8 @@ TEST_F(NothingHiddenLostTest, AHideAShowAndQuittingLeaveNothingInTheProfile) {
 }
 
 TEST_F(NothingHiddenLostTest, KilledWhileClearedTheNextStartShowsWhatItHidBeforeAnyPress) {
-    StartHushpane();
+    KillWhileCleared();
     if (HasFatalFailure()) return;
-    ClearScreen();
-    if (HasFatalFailure()) return;
-
-    hushpane().process().Terminate();
-    ASSERT_FALSE(hushpane().process().IsRunning());
     EXPECT_TRUE(IsCleared()) << "the killed run's windows or buttons came back:\n"
                              << DescribeDesktop(before().AfterHiding());
     EXPECT_TRUE(HiddenRecordExists()) << "the killed run left no record";
@@ -99,12 +105,8 @@ TEST_F(NothingHiddenLostTest, KilledWhileClearedTheNextStartShowsWhatItHidBefore
 }
 
 TEST_F(NothingHiddenLostTest, KilledWhileClearedAStartThatCannotGoOnShowsWhatItHidBeforeItsBox) {
-    StartHushpane();
+    KillWhileCleared();
     if (HasFatalFailure()) return;
-    ClearScreen();
-    if (HasFatalFailure()) return;
-    hushpane().process().Terminate();
-    ASSERT_FALSE(hushpane().process().IsRunning());
     // Taken away while the screen was cleared, as an antivirus might.
     std::error_code removal;
     ASSERT_TRUE(std::filesystem::remove(install().folder() / kHookLibraryFile, removal))

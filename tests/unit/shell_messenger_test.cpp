@@ -82,8 +82,9 @@ TEST(ShellMessengerTest, TheShowHasTheLastWordHoweverTheShellAnsweredTheHide) {
         shell.asleep = c.asleepAtHide;
         {
             ShellMessenger hidePass(shell);
-            for (const std::uintptr_t button : buttons)
+            for (const std::uintptr_t button : buttons) {
                 hidePass.Tell(kToolbar, kHideButton, button, 1);
+            }
         }
         if (!c.asleepAtShow) shell.WakeUp();
         shell.asleep = c.asleepAtShow;
