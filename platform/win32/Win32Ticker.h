@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 
 #include "platform/Ticker.h"
 
@@ -25,6 +26,11 @@ class Win32Ticker : public Ticker {
 
     UINT_PTR id_ = 0;
     std::function<void()> onTick_;
+};
+
+class Win32Tickers : public Tickers {
+  public:
+    std::unique_ptr<Ticker> MakeTicker() override { return std::make_unique<Win32Ticker>(); }
 };
 
 }  // namespace hushpane::win32

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -18,7 +19,13 @@ class FakeBackgroundWorker : public BackgroundWorker {
         waiting_.push_back({std::move(work), std::move(done)});
         if (!holdWork) RunAll();
     }
-    void Finish() override { RunAll(); }
+    std::uint32_t finishLimitMs = 0;
+
+    bool Finish(std::uint32_t limitMs) override {
+        finishLimitMs = limitMs;
+        RunAll();
+        return true;
+    }
 
     // Runs the oldest work waiting and its done; false when none waits.
     bool RunNext() {
