@@ -6,6 +6,14 @@
 #include "platform/WindowMessages.h"
 
 namespace hushpane {
+namespace {
+
+// Past the time limits of a listing and a show on a shell that has stopped answering, each of
+// which gives up on it after one. Whatever of a cleared screen has not come back by then is
+// still named by the record, for the next start.
+constexpr std::uint32_t kFinishWorkLimitMs = 12000;
+
+}  // namespace
 
 TForm1::TForm1(Platform& platform)
     : platform_(platform),
@@ -25,7 +33,7 @@ TForm1::TForm1(Platform& platform)
           [this] { return toggle_.LastPressByMouse(); }, [this] { hotkeyWhileCleared_.Release(); }),
       hookBinding_(platform.hookLibrary),
       toggle_(settings_, session_, platform.boxes, hotkeyWhileCleared_),
-      TrayIcon1(platform.notificationIcon, platform.worker, platform.iconTicker,
+      TrayIcon1(platform.notificationIcon, platform.worker, platform.tickers,
                 [this] { return !toggle_.NextToggleHides(); }) {
     // Leaving a page saves it; a file that cannot be written is reported and the page change
     // goes on.
@@ -40,7 +48,7 @@ std::optional<int> TForm1::FormCreate() {
     const auto fatal = [this](const char* text) {
         platform_.boxes.ShowMessage(text, texts::kApplicationTitle);
         // The icon's add may still be on its way to the shell; the close takes it away after.
-        platform_.worker.Finish();
+        FinishBackgroundWork();
         return 1;
     };
     const HookBinding::Result binding = hookBinding_.Bind(Handle);
@@ -77,16 +85,23 @@ void TForm1::FormActivate() {
 }
 
 bool TForm1::FormClose() {
-    // Once we are gone nothing could bring back what the cleared screen took away.
+    // Once we are gone nothing could bring back what the cleared screen took away. The
+    // notification area's part of that show runs off this thread, and the record goes after it.
     toggle_.ShowBeforeClose();
-    // The notification area's part of that show runs off this thread, and the record goes
-    // after it.
-    session_.Finish();
     hookBinding_.Unbind();
-    if (!ShowingError(SavePageShowing())) return true;
-    // The save failed and the close goes no further; without the library the program would
-    // sit there deaf, so it listens again. If even that fails there is no point staying.
-    return hookBinding_.Bind(Handle) != HookBinding::Result::Bound;
+    if (ShowingError(SavePageShowing())) {
+        // The save failed and the close goes no further; without the library the program would
+        // sit there deaf, so it listens again. If even that fails there is no point staying.
+        if (hookBinding_.Bind(Handle) == HookBinding::Result::Bound) return false;
+    }
+    FinishBackgroundWork();
+    return true;
+}
+
+void TForm1::FinishBackgroundWork() {
+    // Nothing may give the worker more after this: an icon added now would outlive the window.
+    TrayIcon1.Stop();
+    platform_.worker.Finish(kFinishWorkLimitMs);
 }
 
 void TForm1::FormQueryEndSession() {

@@ -55,7 +55,8 @@ class TForm1 {
     controls::WindowLayout Layout();
 
     Settings& settings() { return settings_; }
-    const HidingState& hidingState() const { return session_.state(); }
+    const ClearedScreens& screens() const { return session_.screens(); }
+    NotificationAreaWindows trayWindows() const { return session_.trayWindows(); }
     bool NextToggleHides() const { return toggle_.NextToggleHides(); }
     OptionsPage& optionsPage() { return options_; }
     HotkeyPage& hotkeyPage() { return hotkey_; }
@@ -67,6 +68,9 @@ class TForm1 {
     bool ShowingError(const SettingsFileOutcome& outcome);
     bool IsKeyTypedIntoHotkeyBox(const QueuedMessage& Msg) const;
     [[nodiscard]] SettingsFileOutcome SavePageShowing();
+    // Before the program ends: the icon stops asking for its place, and the work under way and
+    // what follows it (a show's notification area, the record's removal) is waited for a while.
+    void FinishBackgroundWork();
 
     Platform& platform_;
     Settings settings_;

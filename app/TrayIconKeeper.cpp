@@ -10,12 +10,18 @@ constexpr std::uint32_t kRetryIntervalMs = 1000;
 }  // namespace
 
 void TrayIconKeeper::Show() {
+    if (stopped_) return;
     taken_ = false;
     // A shell that has just started knows no icon of ours.
     mayBeShown_ = false;
     attemptsLeft_ = kAttemptsPerRound;
-    ticker_.Start(kRetryIntervalMs, [this] { Attempt(); });
+    ticker_->Start(kRetryIntervalMs, [this] { Attempt(); });
     Attempt();
+}
+
+void TrayIconKeeper::Stop() {
+    stopped_ = true;
+    ticker_->Stop();
 }
 
 void TrayIconKeeper::ShellRestarted() {
@@ -24,30 +30,30 @@ void TrayIconKeeper::ShellRestarted() {
 }
 
 void TrayIconKeeper::Attempt() {
-    if (taken_ || attemptRunning_ || screenCleared_()) return;
+    if (stopped_ || taken_ || attemptRunning_ || screenCleared_()) return;
     if (attemptsLeft_ == 0) {
-        ticker_.Stop();
+        ticker_->Stop();
         return;
     }
     --attemptsLeft_;
     attemptRunning_ = true;
     const bool askFirst = mayBeShown_;
-    worker_.Run(
-        [this, askFirst] {
+    jobs_.Run<bool>(
+        [&icon = icon_, askFirst] {
             // Adding an icon the shell has already makes it say no, so one that may be there
             // is updated instead; either way there is never a second icon.
-            attemptTaken_ = (askFirst && icon_.Modify()) || icon_.Add();
+            return (askFirst && icon.Modify()) || icon.Add();
         },
-        [this] { AttemptDone(); });
+        [this](bool taken) { AttemptDone(taken); });
 }
 
-void TrayIconKeeper::AttemptDone() {
+void TrayIconKeeper::AttemptDone(bool taken) {
     attemptRunning_ = false;
     const bool answerOfThisShell = !restartedMeanwhile_;
     restartedMeanwhile_ = false;
-    if (attemptTaken_ && answerOfThisShell) {
+    if (taken && answerOfThisShell) {
         taken_ = true;
-        ticker_.Stop();
+        ticker_->Stop();
         return;
     }
     // The add failed, or went to a shell that has restarted since; either way the shell may

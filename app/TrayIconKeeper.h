@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/BackgroundWorker.h"
 #include "platform/NotificationIcon.h"
@@ -16,23 +17,31 @@ namespace hushpane {
 // the screen is cleared, since the icon would show on it; the next one after the show does.
 class TrayIconKeeper {
   public:
-    TrayIconKeeper(NotificationIcon& icon, BackgroundWorker& worker, Ticker& ticker,
+    TrayIconKeeper(NotificationIcon& icon, BackgroundWorker& worker, Tickers& tickers,
                    std::function<bool()> screenCleared)
-        : icon_(icon), worker_(worker), ticker_(ticker), screenCleared_(std::move(screenCleared)) {}
+        : icon_(icon),
+          jobs_(worker),
+          ticker_(tickers.MakeTicker()),
+          screenCleared_(std::move(screenCleared)) {}
 
     // Once the window exists: puts the icon up.
     void Show();
     // The shell has (re)started, without any icon: puts ours up again.
     void ShellRestarted();
+    // The window is closing and takes the icon away: no attempt from now on may put it back.
+    void Stop();
 
   private:
     void Attempt();
-    void AttemptDone();
+    void AttemptDone(bool taken);
 
     NotificationIcon& icon_;
-    BackgroundWorker& worker_;
-    Ticker& ticker_;
+    // An attempt still on its way when this goes ends on the worker, and its answer with it.
+    BackgroundJobs jobs_;
+    // The retries; they stop when this goes.
+    const std::unique_ptr<Ticker> ticker_;
     std::function<bool()> screenCleared_;
+    bool stopped_ = false;
     int attemptsLeft_ = 0;
     bool attemptRunning_ = false;
     // The shell restarted while an attempt was on its way: its answer is not about this shell.
@@ -40,8 +49,6 @@ class TrayIconKeeper {
     bool taken_ = false;
     // An add that failed may have shown the icon all the same: the next attempt asks first.
     bool mayBeShown_ = false;
-    // Written by the attempt on the worker thread, read by its done.
-    bool attemptTaken_ = false;
 };
 
 }  // namespace hushpane

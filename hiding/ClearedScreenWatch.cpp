@@ -46,14 +46,14 @@ void ClearedScreenWatch::NoteAutoOpen() {
 void ClearedScreenWatch::Stop() {
     if (!running_) return;
     running_ = false;
-    ticker_.Stop();
+    ticker_->Stop();
     showEvents_.Stop();
     watched_.clear();
 }
 
 void ClearedScreenWatch::TickEvery(std::uint32_t intervalMs) {
     intervalMs_ = intervalMs;
-    ticker_.Start(intervalMs, [this] { Tick(); });
+    ticker_->Start(intervalMs, [this] { Tick(); });
 }
 
 void ClearedScreenWatch::Tick() {
@@ -69,7 +69,7 @@ void ClearedScreenWatch::Tick() {
 
 void ClearedScreenWatch::ShownNow(WindowHandle window) {
     const auto shown = std::find_if(watched_.begin(), watched_.end(), [window](const Watched& w) {
-        return w.window.handle.Handle() == window;
+        return w.window.handle == window;
     });
     if (shown == watched_.end()) return;
     if (LookAt(*shown, JustAutoOpened())) watched_.erase(shown);
@@ -77,7 +77,7 @@ void ClearedScreenWatch::ShownNow(WindowHandle window) {
 }
 
 bool ClearedScreenWatch::LookAt(Watched& watched, bool justAutoOpened) {
-    const WindowHandle window = watched.window.handle.Handle();
+    const WindowHandle window = watched.window.handle;
     if (!windows_.IsShown(window)) {
         watched.hideAsked = false;
         watched.seenHidden = true;
@@ -111,12 +111,12 @@ bool ClearedScreenWatch::MayAskAgain(const Watched& watched) {
     // stopped answering is not asked again: its queue would only fill up with requests.
     // Half a tick, since a timer's tick and the clock's are not exactly in step.
     return !IsLater(watched.askedAt + kQuickTickMs / 2, clock_.Now()) &&
-           !windows_.IsHung(watched.window.handle.Handle());
+           !windows_.IsHung(watched.window.handle);
 }
 
 bool ClearedScreenWatch::NeverWent(const Watched& watched) {
     return IsLater(clock_.Now(), watched.askedAt + kNeverWentAfterMs) &&
-           !windows_.IsHung(watched.window.handle.Handle());
+           !windows_.IsHung(watched.window.handle);
 }
 
 }  // namespace hushpane

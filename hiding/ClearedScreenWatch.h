@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "hiding/HidingState.h"
+#include "hiding/RecordedWindow.h"
 #include "platform/Clock.h"
 #include "platform/Ticker.h"
 #include "platform/WindowManager.h"
@@ -32,12 +33,12 @@ class ClearedScreenWatch {
   public:
     // neverWent runs for a window that stayed on the screen while its program answered: the
     // system dropped our request to hide it, as it does for a program with more rights than ours.
-    ClearedScreenWatch(WindowManager& windows, Clock& clock, Ticker& ticker,
+    ClearedScreenWatch(WindowManager& windows, Clock& clock, Tickers& tickers,
                        WindowShowEvents& showEvents,
                        std::function<void(const RecordedWindow&)> neverWent)
         : windows_(windows),
           clock_(clock),
-          ticker_(ticker),
+          ticker_(tickers.MakeTicker()),
           showEvents_(showEvents),
           neverWent_(std::move(neverWent)) {}
     ~ClearedScreenWatch() { Stop(); }
@@ -76,7 +77,7 @@ class ClearedScreenWatch {
 
     WindowManager& windows_;
     Clock& clock_;
-    Ticker& ticker_;
+    const std::unique_ptr<Ticker> ticker_;
     WindowShowEvents& showEvents_;
     std::function<void(const RecordedWindow&)> neverWent_;
     std::vector<Watched> watched_;

@@ -46,7 +46,7 @@ void ParseLine(std::string_view line, HiddenRecord& record) {
             !ParseNumber(NextWord(line), window.processId)) {
             return;
         }
-        window.handle = WindowId::FromValue(handle);
+        window.handle = HandleFromBits(handle);
         // The class is the rest of the line: class names may hold spaces.
         if (line.empty()) return;
         window.className = line;
@@ -87,7 +87,7 @@ std::string FormatHiddenRecord(const HiddenRecord& record) {
         // A window destroyed while the hide listed it has no class any more: nothing of it is
         // left to bring back, and a line without its class would be one the reader refuses.
         if (!CanBeWritten(window)) continue;
-        text += std::string(kWindow) + ' ' + std::to_string(window.handle.Value()) + ' ' +
+        text += std::string(kWindow) + ' ' + std::to_string(HandleBits(window.handle)) + ' ' +
                 std::to_string(window.processId) + ' ' + window.className + '\n';
     }
     for (const std::int32_t command : record.buttons) {

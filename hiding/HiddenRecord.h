@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hiding/HidingState.h"
+#include "hiding/RecordedWindow.h"
 
 namespace hushpane {
 

@@ -21,11 +21,19 @@ HiddenRecord HiddenRecordKeeper::Current() {
     // not before every record, the first of which holds up a hide press's first window.
     if (!runStartTime_) runStartTime_ = kernel_.ProcessStartTime(record.runProcessId);
     record.runStartTime = runStartTime_.value_or(0);
-    record.windows = state_.HiddenWindows;
-    if (state_.TrayChevronHidden) record.windows.push_back(state_.TrayChevron);
-    record.shellProcessId = state_.TrayShellProcessId;
-    record.buttons = state_.HiddenTrayButtons;
-    record.savedVolume = muter_.SavedVolume();
+    // Oldest first: a screen whose show is still on its way back, then the one cleared now.
+    for (const ClearedScreen& screen : screens_.All()) {
+        record.windows.insert(record.windows.end(), screen.windows.begin(), screen.windows.end());
+        if (screen.trayChevron) record.windows.push_back(*screen.trayChevron);
+        if (screen.savedVolume != 0) record.savedVolume = screen.savedVolume;
+        if (screen.trayButtons.empty()) continue;
+        // The buttons of a shell that has restarted since are gone with it; the newest shell's
+        // are the ones that can come back.
+        if (screen.trayShellProcessId != record.shellProcessId) record.buttons.clear();
+        record.shellProcessId = screen.trayShellProcessId;
+        record.buttons.insert(record.buttons.end(), screen.trayButtons.begin(),
+                              screen.trayButtons.end());
+    }
     return record;
 }
 

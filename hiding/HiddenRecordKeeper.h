@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "hiding/ClearedScreens.h"
 #include "hiding/HiddenRecord.h"
-#include "hiding/HidingState.h"
 #include "hiding/TrayHider.h"
 #include "hiding/VolumeMuter.h"
 #include "hiding/WindowHider.h"
@@ -17,13 +17,12 @@ namespace hushpane {
 // what an earlier run left hidden when it ended without its show press.
 class HiddenRecordKeeper {
   public:
-    HiddenRecordKeeper(HiddenRecordFile& file, Kernel& kernel, const HidingState& state,
-                       const VolumeMuter& muter)
-        : file_(file), kernel_(kernel), state_(state), muter_(muter) {}
+    HiddenRecordKeeper(HiddenRecordFile& file, Kernel& kernel, const ClearedScreens& screens)
+        : file_(file), kernel_(kernel), screens_(screens) {}
 
-    // Writes down what is hidden now or listed to go next, or removes the record once nothing
-    // is. A record that cannot be written costs the press nothing and says nothing: the press
-    // itself matters more.
+    // Writes down what the screens hold now, or listed to go next, or removes the record once
+    // they hold nothing. A record that cannot be written costs the press nothing and says
+    // nothing: the press itself matters more.
     void Save();
 
     // At start, before the first press: shows what the record of a run that is no longer
@@ -36,8 +35,7 @@ class HiddenRecordKeeper {
 
     HiddenRecordFile& file_;
     Kernel& kernel_;
-    const HidingState& state_;
-    const VolumeMuter& muter_;
+    const ClearedScreens& screens_;
     // Asked once, at the first record that names it.
     std::optional<std::uint64_t> runStartTime_;
 };

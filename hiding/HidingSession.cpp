@@ -3,27 +3,25 @@
 #include <utility>
 
 namespace hushpane {
-
 HidingSession::HidingSession(Platform& platform, const Settings& settings, std::string caption,
                              std::function<WindowHandle()> ownerWindow,
                              std::function<bool()> pressByMouse, std::function<void()> frontDecided)
-    : worker_(platform.worker),
-      settings_(settings),
+    : settings_(settings),
       ownerWindow_(std::move(ownerWindow)),
       pressByMouse_(std::move(pressByMouse)),
       windowHider_(
-          platform.windows, platform.kernel, platform.clock, platform.stackTicker, state_,
+          platform.windows, platform.kernel, platform.clock, platform.tickers,
           [this] { RecordChanged(); }, std::move(frontDecided)),
-      watch_(platform.windows, platform.clock, platform.watchTicker, platform.showEvents,
+      watch_(platform.windows, platform.clock, platform.tickers, platform.showEvents,
              [this](const RecordedWindow& window) {
                  // Nothing of it is ours to bring back, after a kill either.
-                 windowHider_.Forget(window);
+                 if (ClearedScreen* screen = screens_.Cleared()) screen->Forget(window);
                  RecordChanged();
              }),
       trayHider_(platform.windows, platform.notificationArea, platform.boxes, platform.worker,
-                 state_, std::move(caption), [this] { RecordChanged(); }),
+                 screens_, std::move(caption), [this] { RecordChanged(); }),
       muter_(platform.mixer, [this] { RecordChanged(); }),
-      record_(platform.hiddenRecord, platform.kernel, state_, muter_),
+      record_(platform.hiddenRecord, platform.kernel, screens_),
       opener_(platform.shell) {}
 
 void HidingSession::Begin() {
@@ -32,24 +30,39 @@ void HidingSession::Begin() {
 }
 
 void HidingSession::SetWindowsHidden(bool hide) {
-    windowHider_.SetWindowsHidden(hide, settings_.HideFloating != 0, !pressByMouse_());
     if (hide) {
-        watch_.Start(state_.HiddenWindows);
-    } else {
-        watch_.Stop();
+        ClearedScreen& screen = screens_.Clear();
+        windowHider_.HideWindows(screen, settings_.HideFloating != 0);
+        watch_.Start(screen.windows);
+        return;
+    }
+    watch_.Stop();
+    if (ClearedScreen* screen = screens_.StartShow()) {
+        windowHider_.ShowWindows(*screen, !pressByMouse_());
     }
 }
 
 void HidingSession::MuteVolume() {
-    muter_.Mute();
+    ClearedScreen* screen = screens_.Cleared();
+    if (screen == nullptr) return;
+    // A volume an earlier screen could not put back yet is the one the user had: that screen
+    // keeps it, and 0 now is ours.
+    ClearedScreen* owing = screens_.OwingVolume();
+    muter_.Mute(owing != nullptr ? owing->savedVolume : screen->savedVolume);
 }
 
 void HidingSession::HideTrayButtons() {
-    trayHider_.HideTrayButtons();
+    if (ClearedScreen* screen = screens_.Cleared()) trayHider_.HideTrayButtons(*screen);
 }
 
 void HidingSession::ShowTrayButtons() {
-    trayHider_.ShowTrayButtons();
+    ClearedScreen* screen = screens_.Showing();
+    if (screen == nullptr) {
+        // That screen is back already: it took nothing from the notification area.
+        RecordChanged();
+        return;
+    }
+    trayHider_.ShowTrayButtons(*screen);
 }
 
 void HidingSession::OpenAfterHide() {
@@ -57,7 +70,7 @@ void HidingSession::OpenAfterHide() {
 }
 
 void HidingSession::PutSavedVolumeBack() {
-    muter_.PutSavedVolumeBack();
+    if (ClearedScreen* owing = screens_.OwingVolume()) muter_.PutSavedVolumeBack(owing->savedVolume);
 }
 
 void HidingSession::UserInput() {
@@ -65,8 +78,9 @@ void HidingSession::UserInput() {
     windowHider_.UserInput();
 }
 
-void HidingSession::Finish() {
-    worker_.Finish();
+void HidingSession::RecordChanged() {
+    screens_.EndThoseBack();
+    record_.Save();
 }
 
 }  // namespace hushpane

@@ -6,7 +6,7 @@
 #include "hiding/AutoOpener.h"
 #include "hiding/ClearedScreenWatch.h"
 #include "hiding/HiddenRecordKeeper.h"
-#include "hiding/HidingState.h"
+#include "hiding/ClearedScreens.h"
 #include "hiding/ToggleActions.h"
 #include "hiding/TrayHider.h"
 #include "hiding/VolumeMuter.h"
@@ -16,9 +16,10 @@
 
 namespace hushpane {
 
-// Everything a cleared screen holds, from the hide press to the show press: the windows, the
-// notification-area buttons and the volume it took, the watch that keeps the screen cleared,
-// and the record that lets a later run bring all of it back if this one ends first.
+// Runs each step of a press on the screens it clears and brings back (`ClearedScreens`): the
+// windows, the notification-area buttons and the volume a hide took, the watch that keeps the
+// screen cleared, and the record that lets a later run bring all of it back if this one ends
+// first.
 //
 // The toggle controller decides which press runs and which options it takes; this runs each
 // step. The settings are read as each press runs, so a change on the pages counts from the
@@ -46,22 +47,18 @@ class HidingSession : public ToggleActions {
     void PutSavedVolumeBack() override;
     void UserInput() override;
 
-    // Before the program ends: waits for the notification area's passes still under way and
-    // what follows them, the record's removal included once the last show pass has ended.
-    void Finish();
-
-    const HidingState& state() const { return state_; }
+    const ClearedScreens& screens() const { return screens_; }
+    NotificationAreaWindows trayWindows() const { return trayHider_.TrayWindows(); }
 
   private:
     // Each step that changes what is hidden writes the record once: before its first window,
     // button or volume goes, and once a show pass has brought everything back.
-    void RecordChanged() { record_.Save(); }
+    void RecordChanged();
 
-    BackgroundWorker& worker_;
     const Settings& settings_;
     std::function<WindowHandle()> ownerWindow_;
     std::function<bool()> pressByMouse_;
-    HidingState state_;
+    ClearedScreens screens_;
     WindowHider windowHider_;
     ClearedScreenWatch watch_;
     TrayHider trayHider_;

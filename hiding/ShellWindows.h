@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "hiding/HidingState.h"
+#include "hiding/RecordedWindow.h"
 #include "platform/WindowManager.h"
 
 namespace hushpane {

@@ -46,11 +46,11 @@ void StackRestorer::Start(const std::vector<WindowHandle>& shown, WindowHandle f
     frontPending_ = front != kNoWindow;
     if (!frontPending_) frontDecided_();
     if (ordered_ && !frontPending_) return;
-    ticker_.Start(kRoundMs, [this] { Tick(); });
+    ticker_->Start(kRoundMs, [this] { Tick(); });
 }
 
 void StackRestorer::Stop() {
-    ticker_.Stop();
+    ticker_->Stop();
     ordered_ = true;
     keeping_ = false;
     if (frontPending_) FrontDecided();
@@ -79,7 +79,7 @@ void StackRestorer::Tick() {
     if (!Round()) return;
     keeping_ = true;
     keptForeground_ = windows_.GetForegroundWindow();
-    ticker_.Start(kKeepOrderTickMs, [this] { Tick(); });
+    ticker_->Start(kKeepOrderTickMs, [this] { Tick(); });
 }
 
 bool StackRestorer::Round() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,14 +29,13 @@ class StackRestorer {
   public:
     // frontDecided runs once the front window has been activated, or it is settled that it
     // will not be.
-    StackRestorer(WindowManager& windows, Kernel& kernel, Clock& clock, Ticker& ticker,
+    StackRestorer(WindowManager& windows, Kernel& kernel, Clock& clock, Tickers& tickers,
                   std::function<void()> frontDecided)
         : windows_(windows),
           kernel_(kernel),
           clock_(clock),
-          ticker_(ticker),
+          ticker_(tickers.MakeTicker()),
           frontDecided_(std::move(frontDecided)) {}
-    ~StackRestorer() { ticker_.Stop(); }
     StackRestorer(const StackRestorer&) = delete;
     StackRestorer& operator=(const StackRestorer&) = delete;
 
@@ -60,7 +60,8 @@ class StackRestorer {
     WindowManager& windows_;
     Kernel& kernel_;
     Clock& clock_;
-    Ticker& ticker_;
+    // The quick tick of the rounds; it stops when this goes.
+    const std::unique_ptr<Ticker> ticker_;
     std::function<void()> frontDecided_;
     // Front to back, the one in front first; one list per group.
     std::vector<WindowHandle> topmost_;

@@ -10,32 +10,29 @@ namespace hushpane {
 
 void TrayHider::FindTrayWindows() {
     const NotificationAreaWindows found = area_.FindWindows();
-    state_.TaskbarWnd = found.taskbar;
-    state_.TrayToolbarWnd = found.toolbar;
+    taskbar_ = found.taskbar;
+    toolbar_ = found.toolbar;
 }
 
-void TrayHider::HideTrayButtons() {
+void TrayHider::HideTrayButtons(ClearedScreen& screen) {
     // The shell may have restarted since start-up, taking the toolbar we found with it.
-    if (!windows_.IsWindow(state_.TrayToolbarWnd)) FindTrayWindows();
+    if (!windows_.IsWindow(toolbar_)) FindTrayWindows();
     // A taskbar without the classic notification area (drawn by the shell itself, as on
     // Windows 11 or under Wine) has nothing of this kind to empty: that is no error to report
     // in the middle of a cleared screen.
-    if (state_.TrayToolbarWnd == kNoWindow) return;
+    if (toolbar_ == kNoWindow) return;
     // Shown from this thread: the box must count as one of ours, so that the key that closes it
     // is not taken for a press.
-    const std::uint32_t shellProcessId = windows_.GetWindowProcessId(state_.TrayToolbarWnd);
+    const std::uint32_t shellProcessId = windows_.GetWindowProcessId(toolbar_);
     if (shellProcessId == 0) {
         boxes_.ShowMessage(kTrayProcessIdUnknownText, caption_);
         return;
     }
     // The buttons' identifiers are the shell's own: the record names the process they belong to.
-    state_.TrayShellProcessId = shellProcessId;
-    Listing& listing = listings_.emplace_back();
-    NotificationArea& area = area_;
-    WindowManager& windows = windows_;
-    const NotificationAreaWindows tray = TrayWindows();
-    worker_.Run(
-        [&area, &windows, tray, &listing] {
+    screen.trayShellProcessId = shellProcessId;
+    jobs_.Run<Listing>(
+        [&area = area_, &windows = windows_, tray = TrayWindows()] {
+            Listing listing;
             // The pass, and what it reserved in the shell, ends with the listing.
             const std::unique_ptr<NotificationAreaPass> pass = area.BeginPass(tray);
             listing.buttons = pass->ListButtons();
@@ -46,32 +43,26 @@ void TrayHider::HideTrayButtons() {
             if (chevron != kNoWindow && windows.IsWindowVisible(chevron)) {
                 listing.chevron = chevron;
             }
+            return listing;
         },
-        [this] { HideListed(); });
+        [this, screenId = screen.id](const Listing& listing) { HideListed(screenId, listing); });
 }
 
-void TrayHider::HideListed() {
-    const Listing listing = std::move(listings_.front());
-    listings_.pop_front();
-    if (!listing.wanted) return;
+void TrayHider::HideListed(std::uint32_t screenId, const Listing& listing) {
+    ClearedScreen* screen = screens_.Find(screenId);
+    // Its show came before the listing: that screen is on its way back, and nothing goes.
+    if (screen == nullptr || screen->showing) return;
     const std::vector<std::int32_t> toHide = ChooseButtonsToHide(listing.buttons);
-    state_.TrayChevronHidden = listing.chevron != kNoWindow;
-    state_.TrayChevron =
-        state_.TrayChevronHidden ? RecordWindow(windows_, listing.chevron) : RecordedWindow{};
-    if (toHide.empty() && !state_.TrayChevronHidden) return;
+    screen->trayButtons.insert(screen->trayButtons.end(), toHide.begin(), toHide.end());
+    if (listing.chevron != kNoWindow) screen->trayChevron = RecordWindow(windows_, listing.chevron);
+    if (toHide.empty() && listing.chevron == kNoWindow) return;
     recordChanged_();
-    NotificationArea& area = area_;
-    WindowManager& windows = windows_;
-    const NotificationAreaWindows tray = TrayWindows();
-    const WindowHandle chevron = listing.chevron;
-    worker_.Run(
-        [&area, &windows, tray, toHide, chevron] {
-            const std::unique_ptr<NotificationAreaPass> pass = area.BeginPass(tray);
-            for (const std::int32_t command : toHide) pass->SetButtonHidden(command, true);
+    RunChangingPass(
+        [&windows = windows_, toHide, chevron = listing.chevron](NotificationAreaPass& pass) {
+            for (const std::int32_t command : toHide) pass.SetButtonHidden(command, true);
             // A shell we cannot reach keeps its buttons, but the chevron and layout steps harm
             // nothing.
             if (chevron != kNoWindow) windows.ShowWindow(chevron, ShowCommand::Hide);
-            pass->RelayOut();
         },
         [] {});
 }
@@ -85,45 +76,31 @@ std::vector<std::int32_t> TrayHider::ChooseButtonsToHide(const std::vector<TrayB
         if (button.hidden) continue;
         if (IsSparedTrayText(button.text)) continue;
         // Listed whatever the toolbar answers, so the show pass asks for it back either way.
-        state_.HiddenTrayButtons.push_back(button.command);
         toHide.push_back(button.command);
     }
     return toHide;
 }
 
-void TrayHider::ShowTrayButtons() {
-    // A listing not back yet hides nothing when it comes: its screen is already back.
-    for (Listing& listing : listings_) listing.wanted = false;
-    const std::vector<std::int32_t> toShow = state_.HiddenTrayButtons;
-    const std::optional<RecordedWindow> chevron =
-        state_.TrayChevronHidden ? std::optional(state_.TrayChevron) : std::nullopt;
-    if (toShow.empty() && !chevron) {
+void TrayHider::ShowTrayButtons(ClearedScreen& screen) {
+    if (screen.trayButtons.empty() && !screen.trayChevron) {
         recordChanged_();
         return;
     }
-    NotificationArea& area = area_;
-    WindowManager& windows = windows_;
-    const NotificationAreaWindows tray = TrayWindows();
-    worker_.Run(
-        [&area, &windows, tray, toShow, chevron] {
-            const std::unique_ptr<NotificationAreaPass> pass = area.BeginPass(tray);
-            for (const std::int32_t command : toShow) pass->SetButtonHidden(command, false);
+    RunChangingPass(
+        [&windows = windows_, toShow = screen.trayButtons,
+         chevron = screen.trayChevron](NotificationAreaPass& pass) {
+            for (const std::int32_t command : toShow) pass.SetButtonHidden(command, false);
             // A shell restarted meanwhile may have given its handle to another window.
             if (chevron && IsSameWindow(windows, *chevron)) {
-                windows.ShowWindow(chevron->handle.Handle(), ShowCommand::Show);
+                windows.ShowWindow(chevron->handle, ShowCommand::ShowNoActivate);
             }
-            pass->RelayOut();
         },
-        [this, shown = toShow.size()] {
-            // A hide given since then lists its buttons after these, so the ones shown are
-            // still the first.
-            state_.HiddenTrayButtons.erase(
-                state_.HiddenTrayButtons.begin(),
-                state_.HiddenTrayButtons.begin() +
-                    static_cast<std::ptrdiff_t>(std::min(shown, state_.HiddenTrayButtons.size())));
-            state_.TrayChevronHidden = false;
-            state_.TrayChevron = {};
-            // Nothing of ours is hidden there any more: the record can say so.
+        [this, screenId = screen.id] {
+            if (ClearedScreen* shown = screens_.Find(screenId)) {
+                shown->trayButtons.clear();
+                shown->trayChevron.reset();
+            }
+            // Nothing of that screen is hidden there any more: the record can say so.
             recordChanged_();
         });
 }
@@ -132,27 +109,31 @@ void TrayHider::ShowLeftoverButtons(std::uint32_t shellProcessId,
                                     const std::vector<std::int32_t>& commands,
                                     std::function<void()> done) {
     // A restarted shell gave its buttons new identifiers, so the old ones could name others.
-    if (commands.empty() || state_.TrayToolbarWnd == kNoWindow ||
-        windows_.GetWindowProcessId(state_.TrayToolbarWnd) != shellProcessId) {
+    if (commands.empty() || toolbar_ == kNoWindow ||
+        windows_.GetWindowProcessId(toolbar_) != shellProcessId) {
         done();
         return;
     }
-    NotificationArea& area = area_;
-    const NotificationAreaWindows tray = TrayWindows();
-    worker_.Run(
-        [&area, tray, commands] {
-            const std::unique_ptr<NotificationAreaPass> pass = area.BeginPass(tray);
+    RunChangingPass(
+        [commands](NotificationAreaPass& pass) {
             for (const std::int32_t command : commands) {
-                if (!pass->IsButtonHidden(command).value_or(false)) continue;
-                pass->SetButtonHidden(command, false);
+                if (!pass.IsButtonHidden(command).value_or(false)) continue;
+                pass.SetButtonHidden(command, false);
             }
-            pass->RelayOut();
         },
         std::move(done));
 }
 
-NotificationAreaWindows TrayHider::TrayWindows() const {
-    return {state_.TaskbarWnd, state_.TrayToolbarWnd};
+void TrayHider::RunChangingPass(std::function<void(NotificationAreaPass&)> changes,
+                                std::function<void()> done) {
+    // The work holds its own copy of all it needs, and the adapters, which outlive the worker.
+    jobs_.Run(
+        [&area = area_, tray = TrayWindows(), changes = std::move(changes)] {
+            const std::unique_ptr<NotificationAreaPass> pass = area.BeginPass(tray);
+            changes(*pass);
+            pass->RelayOut();
+        },
+        std::move(done));
 }
 
 }  // namespace hushpane

@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "hiding/HidingState.h"
+#include "hiding/ClearedScreens.h"
 #include "platform/BackgroundWorker.h"
 #include "platform/MessageBoxes.h"
 #include "platform/NotificationArea.h"
@@ -22,33 +21,36 @@ inline constexpr const char* kTrayProcessIdUnknownText = "不能得到系统托�
 //
 // Every talk with the shell runs on the worker, so a shell that is slow (at logon, under load)
 // holds up no press, and is waited for long enough to be emptied all the same. The decisions and
-// the state stay on the user-interface thread: the worker lists the buttons, this decides which
+// the screens stay on the user-interface thread: the worker lists the buttons, this decides which
 // go, has the record written, and only then has the worker hide them. The worker takes its work
 // in turn, so a show given while a hide is under way brings back exactly what that hide took.
 class TrayHider {
   public:
-    // caption: the title of the message box a failed hide pass shows. recordChanged runs once
-    // the buttons to hide are listed, before the first of them goes, and once those shown again
-    // are back.
+    // screens: where a pass finds, once it is back, the screen it was for. caption: the title of
+    // the message box a failed hide pass shows. recordChanged runs once the buttons to hide are
+    // listed, before the first of them goes, and once those shown again are back.
     TrayHider(WindowManager& windows, NotificationArea& area, MessageBoxes& boxes,
-              BackgroundWorker& worker, HidingState& state, std::string caption,
+              BackgroundWorker& worker, ClearedScreens& screens, std::string caption,
               std::function<void()> recordChanged)
         : windows_(windows),
           area_(area),
           boxes_(boxes),
-          worker_(worker),
-          state_(state),
+          jobs_(worker),
+          screens_(screens),
           caption_(std::move(caption)),
           recordChanged_(std::move(recordChanged)) {}
 
     // Finds the taskbar and the notification area's toolbar.
     void FindTrayWindows();
+    // As last found: they live for the run, or until the shell restarts.
+    NotificationAreaWindows TrayWindows() const { return {taskbar_, toolbar_}; }
 
     // Hides every button of the notification area except the volume and network ones, and the
-    // chevron beside them, remembering what it hid.
-    void HideTrayButtons();
-    // Shows again exactly the buttons and the chevron the hide passes took away.
-    void ShowTrayButtons();
+    // chevron beside them, into screen.
+    void HideTrayButtons(ClearedScreen& screen);
+    // Shows again exactly the buttons and the chevron screen took away; once they are back, the
+    // screen holds them no more.
+    void ShowTrayButtons(ClearedScreen& screen);
     // Shows the buttons a run that ended while the screen was cleared had hidden, if the same
     // shell process still owns the notification area and they are still hidden. done runs once
     // that is over, at once when there is nothing to do.
@@ -60,24 +62,25 @@ class TrayHider {
     struct Listing {
         std::vector<TrayButton> buttons;
         WindowHandle chevron = kNoWindow;
-        // Cleared by a show that comes before the listing is back: then nothing goes.
-        bool wanted = true;
     };
 
-    void HideListed();
+    void HideListed(std::uint32_t screenId, const Listing& listing);
     std::vector<std::int32_t> ChooseButtonsToHide(const std::vector<TrayButton>& buttons);
-    NotificationAreaWindows TrayWindows() const;
+    // One pass that changes the notification area, on the worker: changes run in it, then the
+    // taskbar lays the area out again, then done runs here.
+    void RunChangingPass(std::function<void(NotificationAreaPass&)> changes,
+                         std::function<void()> done);
 
     WindowManager& windows_;
     NotificationArea& area_;
     MessageBoxes& boxes_;
-    BackgroundWorker& worker_;
-    HidingState& state_;
+    BackgroundJobs jobs_;
+    ClearedScreens& screens_;
     std::string caption_;
     std::function<void()> recordChanged_;
-    // The listings under way, oldest first: each is filled by the worker and taken back here in
-    // turn. A list, so that one being filled stays where it is while others come and go.
-    std::list<Listing> listings_;
+    // Found once at start-up, and again when the shell has restarted.
+    WindowHandle taskbar_ = kNoWindow;
+    WindowHandle toolbar_ = kNoWindow;
 };
 
 }  // namespace hushpane

@@ -2,24 +2,24 @@
 
 namespace hushpane {
 
-void VolumeMuter::Mute() {
+void VolumeMuter::Mute(std::uint32_t& saved) {
     const std::unique_ptr<MasterVolume> volume = mixer_.OpenMasterVolume();
     if (!volume) return;  // no playback device: the press goes on without a word
     // A volume saved and not yet put back is the one the user had: 0 now is ours.
-    if (SavedVolume_ == 0) {
+    if (saved == 0) {
         // A volume already at 0 saves nothing, and nothing is put back.
-        SavedVolume_ = volume->Read();
-        if (SavedVolume_ != 0) savedChanged_();
+        saved = volume->Read();
+        if (saved != 0) savedChanged_();
     }
     volume->Write(0);
 }
 
-void VolumeMuter::PutSavedVolumeBack() {
-    if (SavedVolume_ == 0) return;
+void VolumeMuter::PutSavedVolumeBack(std::uint32_t& saved) {
+    if (saved == 0) return;
     const std::unique_ptr<MasterVolume> volume = mixer_.OpenMasterVolume();
     if (!volume) return;  // kept, for a show once the device is back
-    volume->Write(SavedVolume_);
-    SavedVolume_ = 0;
+    volume->Write(saved);
+    saved = 0;
     // At once, not only once the notification area is back: the next run must not put back a
     // volume the user may have changed since.
     savedChanged_();

@@ -18,29 +18,23 @@ constexpr const char* kDesktopWindowTitle = "Program Manager";
 
 }  // namespace
 
-void WindowHider::SetWindowsHidden(bool hide, bool hideFloating, bool foregroundRight) {
-    if (!hide) {
-        ShowHiddenWindows(foregroundRight);
-        return;
-    }
+void WindowHider::HideWindows(ClearedScreen& screen, bool hideFloating) {
     // A show's restacking still under way would only move hidden windows about.
     stack_.Stop();
-    const std::size_t firstListed = state_.HiddenWindows.size();
     const WindowHandle foreground = windows_.GetForegroundWindow();
     // As the shell is now: one restarted since our start has a new taskbar.
     const ShellsOwnWindows shell(windows_);
-    windows_.EnumerateTopLevelWindows([this, hideFloating, &shell](WindowHandle window) {
+    windows_.EnumerateTopLevelWindows([this, hideFloating, &shell, &screen](WindowHandle window) {
         if (hideFloating) {
-            HideAnyWindow(window, shell);
+            ListAnyWindow(window, shell, screen);
         } else {
-            HideTitledWindow(window, shell);
+            ListTitledWindow(window, shell, screen);
         }
     });
-    const auto listed = state_.HiddenWindows.begin() + static_cast<std::ptrdiff_t>(firstListed);
     if (foreground != kNoWindow &&
-        std::any_of(listed, state_.HiddenWindows.end(),
+        std::any_of(screen.windows.begin(), screen.windows.end(),
                     [foreground](const RecordedWindow& w) { return w.handle == foreground; })) {
-        state_.FrontWindow = foreground;
+        screen.frontWindow = foreground;
     }
     // The record names every window before any goes, so a run that ends in between leaves
     // nothing hidden that the next run cannot find.
@@ -49,21 +43,23 @@ void WindowHider::SetWindowsHidden(bool hide, bool hideFloating, bool foreground
     // so going from the top down would move the activation through every window in turn
     // (under Wine that tripled the time a hide press took). The list keeps the system's order.
     // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-showwindow
-    for (std::size_t i = state_.HiddenWindows.size(); i > firstListed; --i) {
-        windows_.ShowWindow(state_.HiddenWindows[i - 1].handle.Handle(), ShowCommand::Hide);
+    for (auto window = screen.windows.rbegin(); window != screen.windows.rend(); ++window) {
+        windows_.ShowWindow(window->handle, ShowCommand::Hide);
     }
 }
 
-void WindowHider::HideTitledWindow(WindowHandle window, const ShellsOwnWindows& shell) {
-    ListIfEligible(window, /*spareUntitled=*/true, shell);
+void WindowHider::ListTitledWindow(WindowHandle window, const ShellsOwnWindows& shell,
+                                   ClearedScreen& screen) {
+    ListIfEligible(window, /*spareUntitled=*/true, shell, screen);
 }
 
-void WindowHider::HideAnyWindow(WindowHandle window, const ShellsOwnWindows& shell) {
-    ListIfEligible(window, /*spareUntitled=*/false, shell);
+void WindowHider::ListAnyWindow(WindowHandle window, const ShellsOwnWindows& shell,
+                                ClearedScreen& screen) {
+    ListIfEligible(window, /*spareUntitled=*/false, shell, screen);
 }
 
 void WindowHider::ListIfEligible(WindowHandle window, bool spareUntitled,
-                                 const ShellsOwnWindows& shell) {
+                                 const ShellsOwnWindows& shell, ClearedScreen& screen) {
     // A handle that names no window any more is not visible either.
     if (!windows_.IsWindowVisible(window)) return;
     const std::string title = windows_.GetWindowTextAnsi(window, kTitleBufferSize);
@@ -73,50 +69,43 @@ void WindowHider::ListIfEligible(WindowHandle window, bool spareUntitled,
     RecordedWindow recorded = RecordWindow(windows_, window);
     // The shell's taskbars and desktop are untitled, and must stay when untitled windows go.
     if (shell.Contains(recorded)) return;
-    state_.HiddenWindows.push_back(std::move(recorded));
+    screen.windows.push_back(std::move(recorded));
 }
 
-void WindowHider::Forget(const RecordedWindow& window) {
-    std::erase(state_.HiddenWindows, window);
-    if (state_.FrontWindow == window.handle) state_.FrontWindow = {};
-}
-
-void WindowHider::ShowHiddenWindows(bool foregroundRight) {
+void WindowHider::ShowWindows(ClearedScreen& screen, bool foregroundRight) {
     // Bottom of the stack first: where showing a window raises it (as under Wine), the windows
     // of one program then come up in their order by themselves. Each is asked to show as soon
     // as it is known to be ours, so its program starts on it while the rest are looked at.
     std::vector<WindowHandle> shown;
     std::vector<WindowHandle> taken;
     WindowHandle front = kNoWindow;
-    for (auto recorded = state_.HiddenWindows.rbegin(); recorded != state_.HiddenWindows.rend();
-         ++recorded) {
+    for (auto recorded = screen.windows.rbegin(); recorded != screen.windows.rend(); ++recorded) {
         // A handle the system has since given to another window keeps that window as it is.
         if (!IsSameWindow(windows_, *recorded)) continue;
-        const WindowHandle window = recorded->handle.Handle();
+        const WindowHandle window = recorded->handle;
         taken.push_back(window);
         // One still on the screen never went, or its program or the user brought it back: it
         // stays where it is. It is asked to show all the same, which changes nothing on a
         // visible window, so that a hide still waiting in a busy program's queue is undone.
         const bool stayedOnScreen = windows_.IsShown(window);
-        windows_.ShowWindow(window, ShowCommand::Show);
+        windows_.ShowWindow(window, ShowCommand::ShowNoActivate);
         if (stayedOnScreen) continue;
         shown.push_back(window);
-        if (recorded->handle == state_.FrontWindow) front = window;
+        if (window == screen.frontWindow) front = window;
     }
     std::reverse(shown.begin(), shown.end());
     // The hide's own activations, the windows' programs meanwhile and the shows themselves may
     // have moved them.
     stack_.Start(shown, front, std::move(taken), foregroundRight);
-    state_.HiddenWindows.clear();
-    state_.FrontWindow = {};
+    screen.windows.clear();
+    screen.frontWindow = kNoWindow;
 }
 
 void WindowHider::ShowLeftoverWindows(const std::vector<RecordedWindow>& windows) {
     for (const RecordedWindow& recorded : windows) {
         if (!IsSameWindow(windows_, recorded)) continue;
-        const WindowHandle window = recorded.handle.Handle();
-        if (windows_.IsWindowVisible(window)) continue;
-        windows_.ShowWindow(window, ShowCommand::Show);
+        if (windows_.IsWindowVisible(recorded.handle)) continue;
+        windows_.ShowWindow(recorded.handle, ShowCommand::ShowNoActivate);
     }
 }
 

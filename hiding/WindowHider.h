@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
 
-#include "hiding/HidingState.h"
+#include "hiding/ClearedScreen.h"
+#include "hiding/RecordedWindow.h"
 #include "hiding/ShellWindows.h"
 #include "hiding/StackRestorer.h"
 #include "platform/Clock.h"
@@ -21,43 +21,39 @@ namespace hushpane {
 class WindowHider {
   public:
     // recordBeforeHiding runs once the pass has listed the windows it hides, before the first
-    // of them goes.
-    // stackTicker: the quick tick on which the stack order is put back after a show.
-    // frontDecided runs once a show has activated the front window, or has settled that it
-    // will not.
-    WindowHider(WindowManager& windows, Kernel& kernel, Clock& clock, Ticker& stackTicker,
-                HidingState& state, std::function<void()> recordBeforeHiding,
-                std::function<void()> frontDecided)
+    // of them goes. frontDecided runs once a show has activated the front window, or has
+    // settled that it will not.
+    WindowHider(WindowManager& windows, Kernel& kernel, Clock& clock, Tickers& tickers,
+                std::function<void()> recordBeforeHiding, std::function<void()> frontDecided)
         : windows_(windows),
-          stack_(windows, kernel, clock, stackTicker, std::move(frontDecided)),
-          state_(state),
+          stack_(windows, kernel, clock, tickers, std::move(frontDecided)),
           recordBeforeHiding_(std::move(recordBeforeHiding)) {}
 
-    // hide: a hide pass with the filter chosen by hideFloating; otherwise the show pass, which
-    // activates the front window as far as foregroundRight (the press gave us the right to set
-    // the foreground) allows.
-    void SetWindowsHidden(bool hide, bool hideFloating, bool foregroundRight = false);
+    // Lists into screen the windows that are to go, with the filter chosen by hideFloating, and
+    // hides them.
+    void HideWindows(ClearedScreen& screen, bool hideFloating);
+    // Shows the windows screen took, and activates the front one as far as foregroundRight (the
+    // press gave us the right to set the foreground) allows.
+    void ShowWindows(ClearedScreen& screen, bool foregroundRight = false);
     // The user pressed a key or a button: a show's restacking stops where it is.
     void UserInput() { stack_.Stop(); }
-    // A window that never went, which the show is to leave alone.
-    void Forget(const RecordedWindow& window);
 
-    // The two filters, one call per top-level window: each lists a window that is to go, and
-    // spares the shell's windows as the pass found them.
-    void HideTitledWindow(WindowHandle window, const ShellsOwnWindows& shell);
-    void HideAnyWindow(WindowHandle window, const ShellsOwnWindows& shell);
+    // The two filters, one call per top-level window: each lists into screen a window that is
+    // to go, and spares the shell's windows as the pass found them.
+    void ListTitledWindow(WindowHandle window, const ShellsOwnWindows& shell,
+                          ClearedScreen& screen);
+    void ListAnyWindow(WindowHandle window, const ShellsOwnWindows& shell, ClearedScreen& screen);
 
     // Shows the windows a run that ended while the screen was cleared had hidden, those that
     // are still the same window and still hidden.
     void ShowLeftoverWindows(const std::vector<RecordedWindow>& windows);
 
   private:
-    void ListIfEligible(WindowHandle window, bool spareUntitled, const ShellsOwnWindows& shell);
-    void ShowHiddenWindows(bool foregroundRight);
+    void ListIfEligible(WindowHandle window, bool spareUntitled, const ShellsOwnWindows& shell,
+                        ClearedScreen& screen);
 
     WindowManager& windows_;
     StackRestorer stack_;
-    HidingState& state_;
     std::function<void()> recordBeforeHiding_;
 };
 

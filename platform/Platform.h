@@ -42,12 +42,8 @@ struct Platform {
     HiddenRecordFile& hiddenRecord;
     BackgroundWorker& worker;
     Clock& clock;
-    // One per use: the watch of a cleared screen, the restacking after a show, and the retries
-    // of the program's own icon.
-    Ticker& watchTicker;
-    Ticker& stackTicker;
+    Tickers& tickers;
     NotificationIcon& notificationIcon;
-    Ticker& iconTicker;
     HotkeyRegistration& hotkeys;
     WindowShowEvents& showEvents;
 };

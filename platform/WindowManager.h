@@ -9,9 +9,9 @@
 
 namespace hushpane {
 
-// Show leaves the window where it stands in the stack and in its state, minimised or not, and
-// activates nothing (SW_SHOWNA).
-enum class ShowCommand { Hide, Show };
+// ShowNoActivate leaves the window where it stands in the stack and in its state, minimised or
+// not, and activates nothing (SW_SHOWNA).
+enum class ShowCommand { Hide, ShowNoActivate };
 
 // The window manager (user32) as the hiding engine and the main window use it.
 class WindowManager {

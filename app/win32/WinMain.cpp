@@ -52,14 +52,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // After everything its work uses, so that it ends first.
     win32::Win32BackgroundWorker worker;
     win32::Win32Clock clock;
-    win32::Win32Ticker watchTicker;
-    win32::Win32Ticker stackTicker;
-    win32::Win32Ticker iconTicker;
-    Platform platform{
-        kernel,           windows,      boxes,   hookLibrary, files,        trayArea,
-        codePage,         mixer,        shell,   registry,    startupLinks, keys,
-        dialogs,          hiddenRecord, worker,  clock,       watchTicker,  stackTicker,
-        notificationIcon, iconTicker,   hotkeys, showEvents};
+    win32::Win32Tickers tickers;
+    Platform platform{kernel,       windows,      boxes,  hookLibrary,      files,   trayArea,
+                      codePage,     mixer,        shell,  registry,         startupLinks, keys,
+                      dialogs,      hiddenRecord, worker, clock,            tickers, notificationIcon,
+                      hotkeys,      showEvents};
 
     TForm1 form(platform);
     win32::MainWindowHost host(instance, notificationIcon);

@@ -58,7 +58,7 @@ void Win32WindowManager::ShowWindow(WindowHandle window, ShowCommand command) {
     // SW_SHOWNA, not SW_SHOW: activating each window in turn would restack them one by one and
     // cost the press a round of activation messages per window, and SW_SHOWNOACTIVATE would
     // restore a minimised window.
-    ::ShowWindowAsync(ToHwnd(window), command == ShowCommand::Show ? SW_SHOWNA : SW_HIDE);
+    ::ShowWindowAsync(ToHwnd(window), command == ShowCommand::ShowNoActivate ? SW_SHOWNA : SW_HIDE);
 }
 
 std::string Win32WindowManager::GetWindowClassName(WindowHandle window) {

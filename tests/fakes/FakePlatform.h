@@ -42,17 +42,14 @@ struct FakePlatform {
     FakeHiddenRecordFile hiddenRecord{log};
     FakeBackgroundWorker worker;
     FakeClock clock;
-    FakeTicker watchTicker;
-    FakeTicker stackTicker;
+    FakeTickers tickers;
     FakeNotificationIcon notificationIcon;
-    FakeTicker iconTicker;
     FakeHotkeyRegistration hotkeys{log};
     FakeWindowShowEvents showEvents;
-    Platform platform{
-        kernel,           windows,      boxes,   hookLibrary, files,        trayArea,
-        codePage,         mixer,        shell,   registry,    startupLinks, keys,
-        dialogs,          hiddenRecord, worker,  clock,       watchTicker,  stackTicker,
-        notificationIcon, iconTicker,   hotkeys, showEvents};
+    Platform platform{kernel,       windows,      boxes,  hookLibrary, files,   trayArea,
+                      codePage,     mixer,        shell,  registry,    startupLinks, keys,
+                      dialogs,      hiddenRecord, worker, clock,       tickers, notificationIcon,
+                      hotkeys,      showEvents};
 };
 
 }  // namespace hushpane::fake

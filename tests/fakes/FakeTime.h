@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/Clock.h"
@@ -37,6 +39,45 @@ class FakeTicker : public Ticker {
 
   private:
     std::function<void()> onTick_;
+};
+
+// Makes tickers for their owners and keeps each, in the order they were made, for the tests to
+// tick and look at. One whose owner has gone stays here, stopped, with ownerGone set.
+class FakeTickers : public Tickers {
+  public:
+    std::unique_ptr<Ticker> MakeTicker() override {
+        return std::make_unique<Owned>(made_.emplace_back());
+    }
+    FakeTicker& Made(std::size_t index) { return made_.at(index).ticker; }
+    bool OwnerGone(std::size_t index) const { return made_.at(index).ownerGone; }
+    std::size_t Count() const { return made_.size(); }
+
+  private:
+    struct Slot {
+        FakeTicker ticker;
+        bool ownerGone = false;
+    };
+    // What the owner holds: the ticker in its slot, stopped as the owner goes.
+    class Owned : public Ticker {
+      public:
+        explicit Owned(Slot& slot) : slot_(slot) {}
+        ~Owned() override {
+            slot_.ticker.Stop();
+            slot_.ownerGone = true;
+        }
+        Owned(const Owned&) = delete;
+        Owned& operator=(const Owned&) = delete;
+        void Start(std::uint32_t intervalMs, std::function<void()> onTick) override {
+            slot_.ticker.Start(intervalMs, std::move(onTick));
+        }
+        void Stop() override { slot_.ticker.Stop(); }
+
+      private:
+        Slot& slot_;
+    };
+
+    // A deque, so that a slot stays where it is as more are made.
+    std::deque<Slot> made_;
 };
 
 }  // namespace hushpane::fake

@@ -53,7 +53,7 @@ std::string FakeWindowManager::GetWindowTextAnsi(WindowHandle window, int buffer
 }
 
 void FakeWindowManager::ShowWindow(WindowHandle window, ShowCommand command) {
-    const bool show = command == ShowCommand::Show;
+    const bool show = command == ShowCommand::ShowNoActivate;
     log_.Add((show ? "show " : "hide ") + std::to_string(window));
     // A hung window's thread takes the request once it runs again, which a test does not wait
     // for: it stays as it was.

@@ -18,26 +18,27 @@ constexpr std::uint32_t kTick = 200;
 class Desk {
   public:
     fake::FakePlatform fakes;
-    HidingState state;
-    WindowHider hider{fakes.windows, fakes.kernel, fakes.clock, fakes.stackTicker,
-                      state,         [] {},        [] {}};
+    ClearedScreen screen;
+    WindowHider hider{fakes.windows, fakes.kernel, fakes.clock, fakes.tickers, [] {}, [] {}};
     std::vector<WindowHandle> neverWent;
     ClearedScreenWatch watch{
-        fakes.windows, fakes.clock, fakes.watchTicker, fakes.showEvents,
-        [this](const RecordedWindow& w) { neverWent.push_back(w.handle.Handle()); }};
+        fakes.windows, fakes.clock, fakes.tickers, fakes.showEvents,
+        [this](const RecordedWindow& w) { neverWent.push_back(w.handle); }};
 
     Desk() {
         fakes.windows.Add({kEditor, "Editor", true, "Edit", kNoWindow, 42});
         fakes.windows.Add({kViewer, "Viewer", true, "View", kNoWindow, 43});
-        hider.SetWindowsHidden(true, false);
-        watch.Start(state.HiddenWindows);
+        hider.HideWindows(screen, false);
+        watch.Start(screen.windows);
     }
 
+    // The hider's restacking made the first ticker, the watch the second.
+    fake::FakeTicker& WatchTicker() { return fakes.tickers.Made(1); }
     void ShowByItself(WindowHandle window) { fakes.windows.Find(window)->visible = true; }
     // The next tick, once its time has come; false when the watch no longer ticks.
     bool Tick() {
         fakes.clock.now += kTick;
-        return fakes.watchTicker.Tick();
+        return WatchTicker().Tick();
     }
     long HidesAsked(WindowHandle window) const {
         return std::count(fakes.log.calls.begin(), fakes.log.calls.end(),
@@ -48,8 +49,8 @@ class Desk {
 class ClearedScreenWatchTest : public ::testing::Test, public Desk {};
 
 TEST_F(ClearedScreenWatchTest, HidesAgainAWindowThatShowsItselfWithinATick) {
-    EXPECT_TRUE(fakes.watchTicker.running);
-    EXPECT_LE(fakes.watchTicker.intervalMs, 250u);
+    EXPECT_TRUE(WatchTicker().running);
+    EXPECT_LE(WatchTicker().intervalMs, 250u);
     ASSERT_TRUE(Tick());
     ShowByItself(kEditor);
     ASSERT_TRUE(Tick());
@@ -105,10 +106,10 @@ TEST(ClearedScreenWatchCases, LeavesVisibleWhatTheUserBroughtBack) {
 }
 
 TEST_F(ClearedScreenWatchTest, LooksOftenInTheFirstSecondsThenSeldom) {
-    EXPECT_EQ(fakes.watchTicker.intervalMs, 200u);
+    EXPECT_EQ(WatchTicker().intervalMs, 200u);
     while (fakes.clock.now - 100000 < 3000) ASSERT_TRUE(Tick());
     ASSERT_TRUE(Tick());
-    EXPECT_EQ(fakes.watchTicker.intervalMs, 1000u);
+    EXPECT_EQ(WatchTicker().intervalMs, 1000u);
     ShowByItself(kEditor);
     ASSERT_TRUE(Tick());
     EXPECT_FALSE(fakes.windows.Visible(kEditor)) << "still watched, only less often";
@@ -154,7 +155,7 @@ TEST_F(ClearedScreenWatchTest, NeverLooksAtAWindowOpenedAfterTheHideAndEndsWithT
     ASSERT_TRUE(Tick());
     EXPECT_TRUE(fakes.windows.Visible(0x30));
     watch.Stop();
-    EXPECT_FALSE(fakes.watchTicker.running);
+    EXPECT_FALSE(WatchTicker().running);
 }
 
 }  // namespace

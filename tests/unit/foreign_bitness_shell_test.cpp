@@ -45,7 +45,7 @@ TEST(ForeignBitnessShellTest, APressLeavesTheShellsButtonsAloneWithoutAWordAndDo
 
     form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, kVkEscape});
     EXPECT_TRUE(fakes.trayArea.HiddenCommands().empty());
-    EXPECT_TRUE(form.hidingState().HiddenTrayButtons.empty());
+    EXPECT_TRUE(form.screens().All().back().trayButtons.empty());
     EXPECT_FALSE(fakes.windows.Visible(kChevron));
     EXPECT_TRUE(fakes.boxes.shown.empty());
     EXPECT_FALSE(fakes.windows.Visible(kEditor));

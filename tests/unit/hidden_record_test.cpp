@@ -57,7 +57,7 @@ TEST(HiddenRecordTest, WritesAWindowAsItsHandles32BitsAndReadsItBackLikeLongToHa
         EXPECT_NE(text.find(std::string("\nwindow ") + c.text + " 2 X\n"), std::string::npos);
         const std::optional<HiddenRecord> read = ParseHiddenRecord(text);
         ASSERT_TRUE(read.has_value());
-        EXPECT_EQ(read->windows.at(0).handle.Handle(), c.handle);
+        EXPECT_EQ(read->windows.at(0).handle, c.handle);
     }
 }
 

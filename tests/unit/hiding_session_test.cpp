@@ -47,6 +47,10 @@ class HidingSessionTest : public ::testing::Test {
         session.Begin();
     }
 
+    // The session's window hider made the first ticker, for its restacking; the watch the second.
+    fake::FakeTicker& StackTicker() { return fakes.tickers.Made(0); }
+    fake::FakeTicker& WatchTicker() { return fakes.tickers.Made(1); }
+
     long Logged(const std::string& call) const {
         return std::count(fakes.log.calls.begin(), fakes.log.calls.end(), call);
     }
@@ -81,9 +85,9 @@ TEST_F(HidingSessionTest, AWindowWhoseHideTheSystemDroppedLeavesTheRecordAndIsLe
     refusing.refusesRequests = true;
     controller.HandleQueuedMessage(kEsc);
     ASSERT_TRUE(refusing.visible);
-    for (int i = 0; i < 100 && fakes.watchTicker.running; ++i) {
+    for (int i = 0; i < 100 && WatchTicker().running; ++i) {
         fakes.clock.now += 200;
-        fakes.watchTicker.Tick();
+        WatchTicker().Tick();
     }
     const std::optional<HiddenRecord> record =
         ParseHiddenRecord(fakes.hiddenRecord.contents.value_or(""));
@@ -94,9 +98,9 @@ TEST_F(HidingSessionTest, AWindowWhoseHideTheSystemDroppedLeavesTheRecordAndIsLe
 
     fakes.log.calls.clear();
     controller.HandleQueuedMessage(kEsc);
-    for (int i = 0; i < 10 && fakes.stackTicker.running; ++i) {
+    for (int i = 0; i < 10 && StackTicker().running; ++i) {
         fakes.clock.now += 15;
-        fakes.stackTicker.Tick();
+        StackTicker().Tick();
     }
     for (const std::string& call : fakes.log.calls) {
         EXPECT_EQ(call.find(std::to_string(kViewer)), std::string::npos) << call;

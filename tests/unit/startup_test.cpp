@@ -68,15 +68,15 @@ TEST_F(StartupTest, NormalRunBindsFindsShowsMinimizesAndUnbindsInOrder) {
                                    "WriteIniString Dovavov web=",
                                }));
     EXPECT_EQ(fakes.windows.sent.at(0).wParam, wm::kScMinimize);
-    EXPECT_EQ(form.hidingState().TaskbarWnd, 0x100u);
-    EXPECT_EQ(form.hidingState().TrayToolbarWnd, 0x103u);
+    EXPECT_EQ(form.trayWindows().taskbar, 0x100u);
+    EXPECT_EQ(form.trayWindows().toolbar, 0x103u);
     EXPECT_TRUE(fakes.boxes.shown.empty());
 }
 
 TEST_F(StartupTest, MissingTrayWindowsLeaveTheHandlesNull) {
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(form.hidingState().TaskbarWnd, kNoWindow);
-    EXPECT_EQ(form.hidingState().TrayToolbarWnd, kNoWindow);
+    EXPECT_EQ(form.trayWindows().taskbar, kNoWindow);
+    EXPECT_EQ(form.trayWindows().toolbar, kNoWindow);
 }
 
 struct FatalCase {

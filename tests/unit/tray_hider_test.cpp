@@ -42,7 +42,7 @@ struct ShellOptions {
 };
 
 // A desktop of fakes with the hider working on it. A shell is added to it, and each test runs
-// FindTrayWindows as start-up would, or sets the state itself.
+// FindTrayWindows as start-up would.
 class Desk {
   public:
     fake::CallLog log;
@@ -50,8 +50,32 @@ class Desk {
     fake::FakeNotificationArea area{log};
     fake::FakeMessageBoxes boxes{log};
     fake::FakeBackgroundWorker worker;
-    HidingState state;
-    TrayHider hider{windows, area, boxes, worker, state, kCaption, [this] { log.Add("record"); }};
+    ClearedScreens screens;
+    TrayHider hider{windows, area, boxes, worker, screens, kCaption, [this] {
+                        screens.EndThoseBack();
+                        log.Add("record");
+                    }};
+
+    // A hide press's step, on a screen of its own, and the next show press's.
+    void Hide() { hider.HideTrayButtons(screens.Clear()); }
+    void Show() { hider.ShowTrayButtons(*screens.StartShow()); }
+
+    // What the screens still hold, oldest first.
+    Commands HiddenButtons() const {
+        Commands commands;
+        for (const ClearedScreen& screen : screens.All()) {
+            commands.insert(commands.end(), screen.trayButtons.begin(), screen.trayButtons.end());
+        }
+        return commands;
+    }
+    bool ChevronHidden() const {
+        return std::any_of(screens.All().begin(), screens.All().end(),
+                           [](const ClearedScreen& screen) { return screen.trayChevron.has_value(); });
+    }
+    WindowHandle ChevronHandle() const {
+        if (screens.All().empty() || !screens.All().back().trayChevron) return kNoWindow;
+        return screens.All().back().trayChevron->handle;
+    }
 
     // The shell's windows, and the notification area finding them with these buttons.
     void AddShell(std::vector<TrayButton> buttons, const ShellOptions& options = {}) {
@@ -128,14 +152,14 @@ TEST(TrayHiderTest, SparesOnlyTooltipsBeginningWithVolumeOrLocalConnection) {
     desk.AddShell(buttons);
     desk.hider.FindTrayWindows();
 
-    desk.hider.HideTrayButtons();
+    desk.Hide();
     const Commands hidden = desk.area.HiddenCommands();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
         const auto command = static_cast<std::int32_t>(i + 1);
         EXPECT_EQ(std::count(hidden.begin(), hidden.end(), command), cases[i].spared ? 0 : 1);
     }
-    EXPECT_EQ(desk.state.HiddenTrayButtons, expected);
+    EXPECT_EQ(desk.HiddenButtons(), expected);
 }
 
 TEST(TrayHiderTest, ShowsExactlyTheButtonsItHidInTheOrderItHidThem) {
@@ -150,15 +174,15 @@ TEST(TrayHiderTest, ShowsExactlyTheButtonsItHidInTheOrderItHidThem) {
     });
     desk.hider.FindTrayWindows();
 
-    desk.hider.HideTrayButtons();
-    EXPECT_EQ(desk.state.HiddenTrayButtons, (Commands{30, -5, INT32_MIN, INT32_MAX}));
+    desk.Hide();
+    EXPECT_EQ(desk.HiddenButtons(), (Commands{30, -5, INT32_MIN, INT32_MAX}));
     EXPECT_EQ(desk.area.HiddenCommands(), (Commands{30, -5, INT32_MIN, 12, INT32_MAX}));
 
     desk.log.calls.clear();
-    desk.hider.ShowTrayButtons();
+    desk.Show();
     EXPECT_EQ(desk.CommandsLogged("show button "), (Commands{30, -5, INT32_MIN, INT32_MAX}));
     EXPECT_EQ(desk.area.HiddenCommands(), (Commands{12}));
-    EXPECT_TRUE(desk.state.HiddenTrayButtons.empty());
+    EXPECT_TRUE(desk.HiddenButtons().empty());
     EXPECT_TRUE(desk.EndsWithTaskbarLayout(kTray.taskbar));
 }
 
@@ -167,9 +191,9 @@ TEST(TrayHiderTest, HidesTheChevronAndHoldsThePassUntilTheTaskbarIsLaidOut) {
     desk.AddShell({Button(1, "QQ")});
     desk.hider.FindTrayWindows();
 
-    desk.hider.HideTrayButtons();
-    EXPECT_EQ(desk.state.TrayChevron.handle, kTray.chevron);
-    EXPECT_TRUE(desk.state.TrayChevronHidden);
+    desk.Hide();
+    EXPECT_EQ(desk.ChevronHandle(), kTray.chevron);
+    EXPECT_TRUE(desk.ChevronHidden());
     EXPECT_FALSE(desk.windows.Visible(kTray.chevron));
     EXPECT_EQ(desk.log.calls.front(), "list buttons");
     EXPECT_EQ(Texts(desk.log.calls.end() - 3, desk.log.calls.end()),
@@ -180,9 +204,9 @@ TEST(TrayHiderTest, HidesTheChevronAndHoldsThePassUntilTheTaskbarIsLaidOut) {
     EXPECT_EQ(desk.area.passes[1], desk.area.passes[0]);
 
     desk.log.calls.clear();
-    desk.hider.ShowTrayButtons();
+    desk.Show();
     EXPECT_TRUE(desk.windows.Visible(kTray.chevron));
-    EXPECT_FALSE(desk.state.TrayChevronHidden);
+    EXPECT_FALSE(desk.ChevronHidden());
     EXPECT_EQ(desk.log.calls,
               (Texts{"show button 1", "show 260", "relayout", "end of pass", "record"}));
 }
@@ -191,8 +215,8 @@ TEST(TrayHiderTest, AnEmptyNotificationAreaStillLosesItsChevron) {
     Desk desk;
     desk.AddShell({});
     desk.hider.FindTrayWindows();
-    desk.hider.HideTrayButtons();
-    EXPECT_TRUE(desk.state.HiddenTrayButtons.empty());
+    desk.Hide();
+    EXPECT_TRUE(desk.HiddenButtons().empty());
     EXPECT_FALSE(desk.windows.Visible(kTray.chevron));
     EXPECT_TRUE(desk.EndsWithTaskbarLayout(kTray.taskbar));
 }
@@ -201,16 +225,16 @@ TEST(TrayHiderTest, AChevronGoneSinceTheLastPassIsForgotten) {
     Desk desk;
     desk.AddShell({Button(1, "QQ")});
     desk.hider.FindTrayWindows();
-    desk.hider.HideTrayButtons();
-    desk.hider.ShowTrayButtons();
+    desk.Hide();
+    desk.Show();
     desk.windows.Destroy(kTray.chevron);
     desk.area.chevron = kNoWindow;
 
-    desk.hider.HideTrayButtons();
-    EXPECT_EQ(desk.state.TrayChevron.handle, kNoWindow);
-    EXPECT_FALSE(desk.state.TrayChevronHidden);
+    desk.Hide();
+    EXPECT_EQ(desk.ChevronHandle(), kNoWindow);
+    EXPECT_FALSE(desk.ChevronHidden());
     desk.log.calls.clear();
-    desk.hider.ShowTrayButtons();
+    desk.Show();
     EXPECT_EQ(desk.log.calls, (Texts{"show button 1", "relayout", "end of pass", "record"}));
 }
 
@@ -235,18 +259,18 @@ TEST(TrayHiderTest, TheShowBringsBackOnlyAChevronTheHideHidWhileItIsStillThatWin
         desk.windows.Find(kTray.chevron)->className = "Button";
         desk.windows.Find(kTray.chevron)->visible = c.visibleAtHide;
         desk.hider.FindTrayWindows();
-        desk.hider.HideTrayButtons();
-        EXPECT_EQ(desk.state.TrayChevronHidden, c.visibleAtHide);
+        desk.Hide();
+        EXPECT_EQ(desk.ChevronHidden(), c.visibleAtHide);
         EXPECT_FALSE(desk.windows.Visible(kTray.chevron));
         if (c.handleTakenByAnotherWindow) {
             desk.windows.Destroy(kTray.chevron);
             desk.windows.Add({kTray.chevron, "Other", false, "Button", kNoWindow, 900});
         }
 
-        desk.hider.ShowTrayButtons();
+        desk.Show();
         EXPECT_EQ(desk.windows.Visible(kTray.chevron), c.visibleAfterShow);
-        EXPECT_FALSE(desk.state.TrayChevronHidden);
-        EXPECT_EQ(desk.state.TrayChevron, RecordedWindow{}) << "kept past its screen";
+        EXPECT_FALSE(desk.ChevronHidden());
+        EXPECT_TRUE(desk.screens.All().empty()) << "kept past its screen";
     }
 }
 
@@ -261,12 +285,12 @@ TEST(TrayHiderTest, ListsAButtonWhetherOrNotTheToolbarLetsItGo) {
     desk.area.refusingToHide = {5};
     desk.hider.FindTrayWindows();
 
-    desk.hider.HideTrayButtons();
+    desk.Hide();
     EXPECT_EQ(desk.area.HiddenCommands(), (Commands{1, 7}));
     // A refused hide is still listed, so the show pass asks for that button back too.
-    EXPECT_EQ(desk.state.HiddenTrayButtons, (Commands{1, 5, 7}));
+    EXPECT_EQ(desk.HiddenButtons(), (Commands{1, 5, 7}));
     desk.log.calls.clear();
-    desk.hider.ShowTrayButtons();
+    desk.Show();
     EXPECT_EQ(desk.CommandsLogged("show button "), (Commands{1, 5, 7}));
 }
 
@@ -276,8 +300,8 @@ TEST(TrayHiderTest, AShellWhoseButtonsAreOutOfReachKeepsThemButLosesItsChevron) 
     desk.area.reachable = 0;
     desk.hider.FindTrayWindows();
 
-    desk.hider.HideTrayButtons();
-    EXPECT_TRUE(desk.state.HiddenTrayButtons.empty());
+    desk.Hide();
+    EXPECT_TRUE(desk.HiddenButtons().empty());
     EXPECT_TRUE(desk.area.HiddenCommands().empty());
     EXPECT_TRUE(desk.boxes.shown.empty());
     EXPECT_TRUE(desk.CommandsLogged("hide button ").empty());
@@ -291,13 +315,14 @@ TEST(TrayHiderTest, ATaskbarWithoutTheClassicNotificationAreaIsLeftAloneWithoutA
     desk.windows.Add({0x300, "", true, "", kNoWindow, kShellProcess});
     desk.area.windows = {0x300, kNoWindow};
     desk.hider.FindTrayWindows();
-    desk.state.HiddenTrayButtons = {42};
+    ClearedScreen& screen = desk.screens.Clear();
+    screen.trayButtons = {42};
 
-    desk.hider.HideTrayButtons();
+    desk.hider.HideTrayButtons(screen);
     EXPECT_TRUE(desk.log.calls.empty());
     EXPECT_TRUE(desk.area.passes.empty());
     EXPECT_TRUE(desk.boxes.shown.empty());
-    EXPECT_EQ(desk.state.HiddenTrayButtons, (Commands{42}));
+    EXPECT_EQ(desk.HiddenButtons(), (Commands{42}));
 }
 
 TEST(TrayHiderTest, AToolbarWhoseProcessIsUnknownShowsTheMessageAndTouchesNothing) {
@@ -307,36 +332,36 @@ TEST(TrayHiderTest, AToolbarWhoseProcessIsUnknownShowsTheMessageAndTouchesNothin
     // What an earlier pass left behind.
     constexpr WindowHandle kEarlierChevron = 0x999;
     desk.windows.Add({kEarlierChevron, "", false, "Button"});
-    desk.state.TrayChevron = {kEarlierChevron, 1, "Button"};
-    desk.state.TrayChevronHidden = true;
-    desk.state.HiddenTrayButtons = {42};
+    ClearedScreen& screen = desk.screens.Clear();
+    screen.trayChevron = RecordedWindow{kEarlierChevron, 1, "Button"};
+    screen.trayButtons = {42};
 
-    desk.hider.HideTrayButtons();
+    desk.hider.HideTrayButtons(screen);
     EXPECT_EQ(desk.log.calls, (Texts{kNoProcessBox}));
     EXPECT_TRUE(desk.area.passes.empty());
     ASSERT_EQ(desk.boxes.shown.size(), 1u);
     EXPECT_EQ(desk.boxes.shown[0].caption, kCaption);
     EXPECT_FALSE(desk.boxes.shown[0].error);
-    EXPECT_EQ(desk.state.HiddenTrayButtons, (Commands{42}));
-    EXPECT_EQ(desk.state.TrayChevron.handle, kEarlierChevron);
+    EXPECT_EQ(desk.HiddenButtons(), (Commands{42}));
+    EXPECT_EQ(desk.ChevronHandle(), kEarlierChevron);
 
-    desk.hider.ShowTrayButtons();
+    desk.Show();
     EXPECT_EQ(desk.CommandsLogged("show button "), (Commands{42}));
     EXPECT_TRUE(desk.windows.Visible(kEarlierChevron));
-    EXPECT_TRUE(desk.EndsWithTaskbarLayout(desk.state.TaskbarWnd));
-    EXPECT_TRUE(desk.state.HiddenTrayButtons.empty());
+    EXPECT_TRUE(desk.EndsWithTaskbarLayout(desk.hider.TrayWindows().taskbar));
+    EXPECT_TRUE(desk.HiddenButtons().empty());
 }
 
 TEST(TrayHiderTest, ListsEveryButtonToHideBeforeTheFirstGoes) {
     Desk desk;
     desk.AddShell({Button(1, "QQ"), Button(2, kNetwork)});
     desk.hider.FindTrayWindows();
-    desk.hider.HideTrayButtons();
+    desk.Hide();
     const auto record = std::find(desk.log.calls.begin(), desk.log.calls.end(), "record");
     ASSERT_NE(record, desk.log.calls.end());
     const auto firstHide = std::find(desk.log.calls.begin(), desk.log.calls.end(), "hide button 1");
     EXPECT_LT(record, firstHide);
-    EXPECT_EQ(desk.state.HiddenTrayButtons, (Commands{1, 2}));
+    EXPECT_EQ(desk.HiddenButtons(), (Commands{1, 2}));
 }
 
 struct CutShortCase {
@@ -359,17 +384,17 @@ TEST(TrayHiderTest, APassTheShellCutsShortHidesWhatItListedAndShowsItAgain) {
         desk.area.reachable = c.reachable;
         desk.hider.FindTrayWindows();
 
-        desk.hider.HideTrayButtons();
-        EXPECT_EQ(desk.state.HiddenTrayButtons, c.listed);
+        desk.Hide();
+        EXPECT_EQ(desk.HiddenButtons(), c.listed);
         EXPECT_TRUE(desk.boxes.shown.empty());
         EXPECT_EQ(desk.CommandsLogged("hide button ").size(), c.listed.size());
         EXPECT_FALSE(desk.windows.Visible(kTray.chevron));
         EXPECT_TRUE(desk.EndsWithTaskbarLayout(kTray.taskbar));
 
         desk.log.calls.clear();
-        desk.hider.ShowTrayButtons();
+        desk.Show();
         EXPECT_EQ(desk.CommandsLogged("show button ").size(), c.listed.size());
-        EXPECT_TRUE(desk.state.HiddenTrayButtons.empty());
+        EXPECT_TRUE(desk.HiddenButtons().empty());
     }
 }
 
@@ -398,12 +423,12 @@ TEST(TrayHiderTest, AShowBeforeTheBusyShellListedItsButtonsHidesNothing) {
     desk.hider.FindTrayWindows();
     desk.worker.holdWork = true;
 
-    desk.hider.HideTrayButtons();
+    desk.Hide();
     EXPECT_TRUE(desk.log.calls.empty()) << "the press asks the shell nothing itself";
-    desk.hider.ShowTrayButtons();
+    desk.Show();
     desk.worker.RunAll();
     EXPECT_TRUE(desk.area.HiddenCommands().empty());
-    EXPECT_TRUE(desk.state.HiddenTrayButtons.empty());
+    EXPECT_TRUE(desk.HiddenButtons().empty());
     EXPECT_TRUE(desk.windows.Visible(kTray.chevron));
 }
 
@@ -413,11 +438,11 @@ TEST(TrayHiderTest, AShowWhileTheBusyShellIsHidingBringsBackExactlyWhatWentAndTh
     desk.hider.FindTrayWindows();
     desk.worker.holdWork = true;
 
-    desk.hider.HideTrayButtons();
+    desk.Hide();
     ASSERT_TRUE(desk.worker.RunNext());  // the listing
     EXPECT_EQ(desk.log.calls.back(), "record") << "written before the first button goes";
-    EXPECT_EQ(desk.state.HiddenTrayButtons, (Commands{1, 3}));
-    desk.hider.ShowTrayButtons();
+    EXPECT_EQ(desk.HiddenButtons(), (Commands{1, 3}));
+    desk.Show();
     EXPECT_EQ(desk.worker.Waiting(), 2u) << "the show waits behind the hiding";
 
     ASSERT_TRUE(desk.worker.RunNext());  // the hiding
@@ -425,8 +450,8 @@ TEST(TrayHiderTest, AShowWhileTheBusyShellIsHidingBringsBackExactlyWhatWentAndTh
     desk.log.calls.clear();
     ASSERT_TRUE(desk.worker.RunNext());  // the show
     EXPECT_EQ(desk.area.HiddenCommands(), (Commands{4}));
-    EXPECT_TRUE(desk.state.HiddenTrayButtons.empty());
-    EXPECT_FALSE(desk.state.TrayChevronHidden);
+    EXPECT_TRUE(desk.HiddenButtons().empty());
+    EXPECT_FALSE(desk.ChevronHidden());
     EXPECT_EQ(desk.log.calls.back(), "record") << "told once the buttons are back";
 }
 
@@ -437,17 +462,17 @@ TEST(TrayHiderTest, FindsTheNotificationAreaAgainAfterTheShellRestarted) {
     desk.RemoveShell(kTray);
     desk.AddShell({Button(2, "QQ"), Button(3, kVolume)}, {kRestartedTray, kRestartedShellProcess});
 
-    desk.hider.HideTrayButtons();
-    EXPECT_EQ(desk.state.TaskbarWnd, kRestartedTray.taskbar);
-    EXPECT_EQ(desk.state.TrayToolbarWnd, kRestartedTray.toolbar);
-    EXPECT_EQ(desk.state.TrayChevron.handle, kRestartedTray.chevron);
-    EXPECT_EQ(desk.state.HiddenTrayButtons, (Commands{2}));
+    desk.Hide();
+    EXPECT_EQ(desk.hider.TrayWindows().taskbar, kRestartedTray.taskbar);
+    EXPECT_EQ(desk.hider.TrayWindows().toolbar, kRestartedTray.toolbar);
+    EXPECT_EQ(desk.ChevronHandle(), kRestartedTray.chevron);
+    EXPECT_EQ(desk.HiddenButtons(), (Commands{2}));
     ASSERT_EQ(desk.area.passes.size(), 2u);
     EXPECT_EQ(desk.area.passes[0].toolbar, kRestartedTray.toolbar);
     EXPECT_EQ(desk.area.passes[1].toolbar, kRestartedTray.toolbar);
     EXPECT_TRUE(desk.EndsWithTaskbarLayout(kRestartedTray.taskbar));
 
-    desk.hider.ShowTrayButtons();
+    desk.Show();
     EXPECT_TRUE(desk.area.HiddenCommands().empty());
 }
 
@@ -459,10 +484,11 @@ TEST(TrayHiderTest, KeepsTheToolbarItFoundWhileThatStillExists) {
     for (const WindowHandle window : {kRestartedTray.taskbar, kRestartedTray.toolbar}) {
         desk.windows.Add({window, "", true, "", kNoWindow, kRestartedShellProcess});
     }
-    desk.state.TaskbarWnd = kRestartedTray.taskbar;
-    desk.state.TrayToolbarWnd = kRestartedTray.toolbar;
+    desk.area.windows = {kRestartedTray.taskbar, kRestartedTray.toolbar};
+    desk.hider.FindTrayWindows();
+    desk.area.windows = {kTray.taskbar, kTray.toolbar};
 
-    desk.hider.HideTrayButtons();
+    desk.Hide();
     ASSERT_EQ(desk.area.passes.size(), 2u);
     EXPECT_EQ(desk.area.passes[0],
               (NotificationAreaWindows{kRestartedTray.taskbar, kRestartedTray.toolbar}));

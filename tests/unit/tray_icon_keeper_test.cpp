@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/TrayIconKeeper.h"
 #include "tests/fakes/FakeBackgroundWorker.h"
 #include "tests/fakes/FakeNotificationIcon.h"
@@ -12,9 +14,10 @@ class TrayIconKeeperTest : public ::testing::Test {
   protected:
     fake::FakeNotificationIcon icon;
     fake::FakeBackgroundWorker worker;
-    fake::FakeTicker ticker;
+    fake::FakeTickers tickers;
     bool cleared = false;
-    TrayIconKeeper keeper{icon, worker, ticker, [this] { return cleared; }};
+    TrayIconKeeper keeper{icon, worker, tickers, [this] { return cleared; }};
+    fake::FakeTicker& ticker = tickers.Made(0);
 
     void TickTimes(int ticks) {
         for (int i = 0; i < ticks; ++i) ticker.Tick();
@@ -105,6 +108,34 @@ TEST_F(TrayIconKeeperTest, ARestartedShellGetsTheIconAgainOnceEvenWhenItComesMid
     EXPECT_EQ(icon.adds, 3);
     EXPECT_EQ(icon.modifies, 1) << "the answer about the old shell was checked with the new one";
     EXPECT_FALSE(ticker.running);
+}
+
+TEST(TrayIconKeeperEndTest, AnAttemptOnItsWayWhenTheKeeperGoesEndsWithoutIt) {
+    fake::FakeNotificationIcon icon;
+    fake::FakeBackgroundWorker worker;
+    fake::FakeTickers tickers;
+    icon.shellTakes = false;
+    worker.holdWork = true;
+    auto keeper = std::make_unique<TrayIconKeeper>(icon, worker, tickers, [] { return false; });
+    keeper->Show();
+    ASSERT_TRUE(tickers.Made(0).running);
+    keeper.reset();
+    EXPECT_TRUE(tickers.OwnerGone(0));
+    EXPECT_FALSE(tickers.Made(0).running) << "no retry outlives the keeper";
+    // The attempt's work holds only what it owns; its answer finds no keeper and is dropped.
+    worker.RunAll();
+    EXPECT_EQ(icon.adds, 1);
+}
+
+TEST_F(TrayIconKeeperTest, AStoppedKeeperMakesNoAttemptEvenForARestartedShell) {
+    icon.shellTakes = false;
+    keeper.Show();
+    keeper.Stop();
+    EXPECT_FALSE(ticker.running);
+    icon.shellTakes = true;
+    keeper.ShellRestarted();
+    EXPECT_EQ(icon.adds, 1);
+    EXPECT_EQ(icon.shown, 0);
 }
 
 }  // namespace

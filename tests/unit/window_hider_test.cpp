@@ -18,20 +18,15 @@ constexpr std::uint32_t kShellProcess = 7;
 class WindowHiderTest : public ::testing::Test {
   protected:
     fake::FakePlatform fakes;
-    HidingState state;
-    WindowHider hider{fakes.windows,
-                      fakes.kernel,
-                      fakes.clock,
-                      fakes.stackTicker,
-                      state,
-                      [this] { fakes.log.Add("record"); },
-                      [this] { ++frontDecisions; }};
+    ClearedScreen screen;
+    WindowHider hider{fakes.windows, fakes.kernel, fakes.clock, fakes.tickers,
+                      [this] { fakes.log.Add("record"); }, [this] { ++frontDecisions; }};
     int frontDecisions = 0;
 
     std::vector<std::string> Hidden() const {
         std::vector<std::string> handles;
-        for (const RecordedWindow& window : state.HiddenWindows) {
-            handles.push_back(std::to_string(window.handle.Value()));
+        for (const RecordedWindow& window : screen.windows) {
+            handles.push_back(std::to_string(HandleBits(window.handle)));
         }
         return handles;
     }
@@ -90,38 +85,36 @@ TEST_F(WindowHiderTest, FiltersEachWindowByVisibilityTitleAndTheShell) {
         for (const FilterCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (floating ? " (floating on)" : " (titled only)"));
             fake::FakePlatform local;
-            HidingState localState;
-            WindowHider localHider(
-                local.windows, local.kernel, local.clock, local.stackTicker, localState, [] {},
-                [] {});
+            ClearedScreen localScreen;
+            WindowHider localHider(local.windows, local.kernel, local.clock, local.tickers, [] {},
+                                   [] {});
             // Untitled as on Windows: where untitled windows go, it must be spared.
             local.windows.Add(
                 {.handle = kTaskbar, .className = "Shell_TrayWnd", .processId = kShellProcess});
             local.windows.Add(c.window);
-            localHider.SetWindowsHidden(true, floating);
+            localHider.HideWindows(localScreen, floating);
             const bool expectHidden = floating ? c.hiddenWhenFloating : c.hiddenWhenTitledOnly;
-            EXPECT_EQ(localState.HiddenWindows.size(), expectHidden ? 1u : 0u);
+            EXPECT_EQ(localScreen.windows.size(), expectHidden ? 1u : 0u);
             EXPECT_EQ(local.windows.Visible(c.window.handle), c.window.visible && !expectHidden);
         }
     }
 }
 
 TEST_F(WindowHiderTest, TheShellsWindowsAreToldAsTheyAreAtThePress) {
-    // Found at start-up; the shell has restarted since, with a taskbar of its own.
-    state.TaskbarWnd = kTaskbar;
+    // The shell has restarted since start-up, with a taskbar of its own.
     fakes.windows.Add({.handle = 0x40, .className = "Shell_TrayWnd", .processId = 9});
     fakes.windows.Add({.handle = 0x41, .className = "WorkerW", .processId = 9});
     fakes.windows.Add({.handle = 0x42, .className = "WorkerW", .processId = 10});
     // With no taskbar, the shell is the process of the desktop window.
     fakes.windows.Add({.handle = 0x43, .className = "Shell_SecondaryTrayWnd", .processId = 11});
-    hider.SetWindowsHidden(true, true);
+    hider.HideWindows(screen, true);
     EXPECT_EQ(Hidden(), (std::vector<std::string>{"66", "67"}));
 
     fakes.windows.Destroy(0x40);
     fakes.windows.shellWindow =
         fakes.windows.Add({.handle = 0x44, .className = "Progman", .processId = 11}).handle;
-    hider.SetWindowsHidden(false, true);
-    hider.SetWindowsHidden(true, true);
+    hider.ShowWindows(screen);
+    hider.HideWindows(screen, true);
     EXPECT_EQ(Hidden(), (std::vector<std::string>{"65", "66"}));
 }
 
@@ -130,41 +123,29 @@ TEST_F(WindowHiderTest, ShowsExactlyTheHiddenWindowsFromTheBottomOfTheStackUp) {
     fakes.windows.Add({0x100, "Second"});
     fakes.windows.Add({0x200, "Invisible", false});
     fakes.windows.Add({0x400, "Third"});
-    hider.SetWindowsHidden(true, false);
+    hider.HideWindows(screen, false);
     EXPECT_EQ(Hidden(), (std::vector<std::string>{"768", "256", "1024"}));
 
     fakes.log.calls.clear();
-    hider.SetWindowsHidden(false, true);
+    hider.ShowWindows(screen);
     EXPECT_EQ(fakes.log.calls, (std::vector<std::string>{"show 1024", "show 256", "show 768"}));
     EXPECT_FALSE(fakes.windows.Visible(0x200));
     EXPECT_TRUE(Hidden().empty());
 
     fakes.log.calls.clear();
-    hider.SetWindowsHidden(false, false);  // an empty list changes nothing
+    hider.ShowWindows(screen);  // an empty list changes nothing
     EXPECT_TRUE(fakes.log.calls.empty());
 }
 
 TEST_F(WindowHiderTest, PassesOverWindowsDestroyedWhileHidden) {
     fakes.windows.Add({0x11, "Stays"});
     fakes.windows.Add({0x12, "Goes away"});
-    hider.SetWindowsHidden(true, false);
+    hider.HideWindows(screen, false);
     fakes.windows.Destroy(0x12);
     fakes.log.calls.clear();
-    hider.SetWindowsHidden(false, false);
+    hider.ShowWindows(screen);
     EXPECT_EQ(fakes.log.calls, (std::vector<std::string>{"show 17"}));
     EXPECT_TRUE(Hidden().empty());
-}
-
-TEST_F(WindowHiderTest, TwoHidePassesInARowKeepBothPassesWindows) {
-    fakes.windows.Add({0x11, "Early"});
-    hider.SetWindowsHidden(true, false);
-    fakes.windows.Add({0x12, "Opened later"});
-    fakes.windows.Find(0x11)->visible = true;  // its program showed it again
-    hider.SetWindowsHidden(true, false);
-    EXPECT_EQ(Hidden(), (std::vector<std::string>{"17", "17", "18"}));
-    hider.SetWindowsHidden(false, false);
-    EXPECT_TRUE(fakes.windows.Visible(0x11));
-    EXPECT_TRUE(fakes.windows.Visible(0x12));
 }
 
 TEST_F(WindowHiderTest, ListsEveryWindowBeforeTheFirstGoesAndWaitsForNone) {
@@ -172,7 +153,7 @@ TEST_F(WindowHiderTest, ListsEveryWindowBeforeTheFirstGoesAndWaitsForNone) {
     fake::FakeWindow& hung = fakes.windows.Add({0x12, "Not answering"});
     hung.hung = true;
     fakes.windows.Add({0x13, "Third"});
-    hider.SetWindowsHidden(true, false);
+    hider.HideWindows(screen, false);
     // From the bottom of the stack up, so the activation moves once, not through every window.
     EXPECT_EQ(fakes.log.calls,
               (std::vector<std::string>{"record", "hide 19", "hide 18", "hide 17"}));
@@ -212,25 +193,25 @@ class ShowOrderTest : public WindowHiderTest {
 
 // The restacking rounds a show press leaves to the quick tick.
 void Settle(fake::FakePlatform& desk) {
-    for (int round = 0; round < 1000 && desk.stackTicker.Tick(); ++round) desk.clock.now += 15;
+    for (int round = 0; round < 1000 && desk.tickers.Made(0).Tick(); ++round) desk.clock.now += 15;
 }
 
 TEST_F(ShowOrderTest, PutsTheWindowsBackInTheirOrderWithTheFrontOneActiveAgain) {
     fakes.windows.foreground = kB;
-    hider.SetWindowsHidden(true, false);
-    EXPECT_EQ(state.FrontWindow, kB);
+    hider.HideWindows(screen, false);
+    EXPECT_EQ(screen.frontWindow, kB);
     fakes.windows.foreground = kNoWindow;
     Raise(kC);
     Raise(kA);
 
     fakes.log.calls.clear();
-    hider.SetWindowsHidden(false, false);
-    EXPECT_EQ(state.FrontWindow, kNoWindow);
+    hider.ShowWindows(screen);
+    EXPECT_EQ(screen.frontWindow, kNoWindow);
     Settle(fakes);
     EXPECT_EQ(OursInStack(), (std::vector<WindowHandle>{kB, kA, kC}));
     EXPECT_EQ(fakes.windows.foreground, kB);
     EXPECT_EQ(std::count(fakes.log.calls.begin(), fakes.log.calls.end(), "foreground 32"), 1);
-    EXPECT_FALSE(fakes.stackTicker.running);
+    EXPECT_FALSE(fakes.tickers.Made(0).running);
 }
 
 struct ForegroundCase {
@@ -266,21 +247,20 @@ TEST_F(ShowOrderTest, ActivatesTheFrontWindowOnlyWhereTheForegroundRulesAllow) {
     for (const ForegroundCase& c : cases) {
         SCOPED_TRACE(c.name);
         fake::FakePlatform local;
-        HidingState localState;
+        ClearedScreen localScreen;
         int decided = 0;
-        WindowHider localHider(
-            local.windows, local.kernel, local.clock, local.stackTicker, localState, [] {},
-            [&decided] { ++decided; });
+        WindowHider localHider(local.windows, local.kernel, local.clock, local.tickers, [] {},
+                               [&decided] { ++decided; });
         local.windows.Add({kB, "B", true, "Editor", kNoWindow, 43});
         local.windows.Add({kUntitled, "", true, "Bar", kNoWindow, 44});
         local.windows.Add({kOther, "Front", false, c.classInFront, kNoWindow, c.processInFront});
         local.windows.Add({kShellDesktop, "", false, "Desktop", kNoWindow, 45});
         local.windows.shellWindow = kShellDesktop;
         local.windows.foreground = c.inFrontAtHide;
-        localHider.SetWindowsHidden(true, true);
+        localHider.HideWindows(localScreen, true);
         local.windows.foreground = c.inFrontAtShow;
         local.log.calls.clear();
-        localHider.SetWindowsHidden(false, false, c.right);
+        localHider.ShowWindows(localScreen, c.right);
         Settle(local);
         const bool activated = std::find(local.log.calls.begin(), local.log.calls.end(),
                                          "foreground 32") != local.log.calls.end();
@@ -292,14 +272,14 @@ TEST_F(ShowOrderTest, ActivatesTheFrontWindowOnlyWhereTheForegroundRulesAllow) {
 
 TEST_F(ShowOrderTest, ActivatesAsSoonAsTheFrontWindowShowsAndMovesNothingOnceTheUserActs) {
     fakes.windows.foreground = kB;
-    hider.SetWindowsHidden(true, false);
+    hider.HideWindows(screen, false);
     fakes.windows.foreground = kNoWindow;
     Raise(kC);
     Raise(kA);
     fakes.windows.Find(kA)->hung = true;  // its show is on its way
     fakes.log.calls.clear();
-    hider.SetWindowsHidden(false, false, true);
-    ASSERT_TRUE(fakes.stackTicker.Tick());
+    hider.ShowWindows(screen, true);
+    ASSERT_TRUE(fakes.tickers.Made(0).Tick());
     EXPECT_EQ(fakes.windows.foreground, kB) << "not held up by the others";
     EXPECT_EQ(frontDecisions, 1);
 
@@ -315,12 +295,12 @@ TEST_F(ShowOrderTest, ActivatesAsSoonAsTheFrontWindowShowsAndMovesNothingOnceThe
 TEST_F(ShowOrderTest, AWindowStillOnTheScreenAtTheShowIsLeftWhereItIs) {
     fakes.windows.foreground = kB;
     fakes.windows.Find(kB)->refusesRequests = true;  // its program has more rights than ours
-    hider.SetWindowsHidden(true, false);
+    hider.HideWindows(screen, false);
     ASSERT_TRUE(fakes.windows.Visible(kB));
     fakes.windows.foreground = kNoWindow;
     Raise(kC);
     fakes.log.calls.clear();
-    hider.SetWindowsHidden(false, false, true);
+    hider.ShowWindows(screen, true);
     Settle(fakes);
     for (const std::string& call : fakes.log.calls) {
         if (call.starts_with("place") || call.starts_with("foreground")) {
@@ -336,11 +316,11 @@ TEST_F(ShowOrderTest, KeepsAlwaysOnTopWindowsAndTheOthersInTheirOwnGroups) {
     Raise(kC);
     Raise(kA);  // the stack: C (on top of everything), A, B
     fakes.windows.foreground = kA;
-    hider.SetWindowsHidden(true, false);
+    hider.HideWindows(screen, false);
     fakes.windows.foreground = kNoWindow;
     Raise(kB);
     fakes.log.calls.clear();
-    hider.SetWindowsHidden(false, false);
+    hider.ShowWindows(screen);
     Settle(fakes);
     // A goes to the top of the ordinary windows, never above or among the topmost.
     EXPECT_EQ(OursInStack(), (std::vector<WindowHandle>{kC, kA, kB}));
@@ -353,33 +333,33 @@ TEST_F(ShowOrderTest, KeepsAlwaysOnTopWindowsAndTheOthersInTheirOwnGroups) {
 }
 
 TEST_F(ShowOrderTest, KeepsTheOrderAWhileAfterItHeldAgainstAProgramThatRaisesItsWindowLate) {
-    hider.SetWindowsHidden(true, false);
-    hider.SetWindowsHidden(false, false);
+    hider.HideWindows(screen, false);
+    hider.ShowWindows(screen);
     for (int i = 0; i < 40; ++i) {
         fakes.clock.now += 15;
-        ASSERT_TRUE(fakes.stackTicker.Tick());
+        ASSERT_TRUE(fakes.tickers.Made(0).Tick());
     }
     ASSERT_EQ(OursInStack(), (std::vector<WindowHandle>{kB, kA, kC}));
     Raise(kC);  // its thread got round to the show only now
     for (int i = 0; i < 10; ++i) {
         fakes.clock.now += 50;
-        fakes.stackTicker.Tick();
+        fakes.tickers.Made(0).Tick();
     }
     EXPECT_EQ(OursInStack(), (std::vector<WindowHandle>{kB, kA, kC}));
     Settle(fakes);
-    EXPECT_FALSE(fakes.stackTicker.running) << "kept for a while, not for ever";
+    EXPECT_FALSE(fakes.tickers.Made(0).running) << "kept for a while, not for ever";
 
-    hider.SetWindowsHidden(true, false);
-    hider.SetWindowsHidden(false, false);
+    hider.HideWindows(screen, false);
+    hider.ShowWindows(screen);
     for (int i = 0; i < 40; ++i) {
         fakes.clock.now += 15;
-        fakes.stackTicker.Tick();
+        fakes.tickers.Made(0).Tick();
     }
     fakes.windows.foreground = 0x99;  // a window the user brought up
     Raise(kC);
     fakes.clock.now += 50;
-    fakes.stackTicker.Tick();
-    EXPECT_FALSE(fakes.stackTicker.running);
+    fakes.tickers.Made(0).Tick();
+    EXPECT_FALSE(fakes.tickers.Made(0).running);
     EXPECT_EQ(OursInStack().front(), kC) << "left where the user's doing put it";
 }
 
@@ -389,20 +369,20 @@ TEST_F(ShowOrderTest, ABoxThatStoodAboveTheWindowInFrontStaysAboveIt) {
     Raise(kB);
     Raise(kBox);  // the stack: the box, B that owns it and was in front, A, C
     fakes.windows.foreground = kB;
-    hider.SetWindowsHidden(true, false);
+    hider.HideWindows(screen, false);
     fakes.windows.foreground = kNoWindow;
     Raise(kA);
-    hider.SetWindowsHidden(false, false, true);
+    hider.ShowWindows(screen, true);
     Settle(fakes);
     EXPECT_EQ(OursInStack(), (std::vector<WindowHandle>{kBox, kB, kA, kC}));
     EXPECT_EQ(fakes.windows.foreground, kB);
 }
 
 TEST_F(ShowOrderTest, AWindowWhoseHandleNowNamesAnotherIsLeftAsItIs) {
-    hider.SetWindowsHidden(true, false);
+    hider.HideWindows(screen, false);
     fakes.windows.Destroy(kA);
     fakes.windows.Add({kA, "A", false, "Reused", kNoWindow, 42});
-    hider.SetWindowsHidden(false, false);
+    hider.ShowWindows(screen);
     EXPECT_FALSE(fakes.windows.Visible(kA));
     EXPECT_TRUE(fakes.windows.Visible(kB));
 }
@@ -437,9 +417,9 @@ TEST_F(WindowHiderTest, ShowsALeftoverWindowOnlyIfItIsStillTheSameWindowAndHidde
 TEST_F(WindowHiderTest, HidesAndShowsAHandleAbove2To31) {
     const auto high = static_cast<WindowHandle>(static_cast<std::intptr_t>(INT32_MIN + 0x40));
     fakes.windows.Add({high, "High handle"});
-    hider.SetWindowsHidden(true, false);
+    hider.HideWindows(screen, false);
     EXPECT_EQ(Hidden(), (std::vector<std::string>{"2147483712"}));
-    hider.SetWindowsHidden(false, false);
+    hider.ShowWindows(screen);
     EXPECT_TRUE(fakes.windows.Visible(high));
 }
 

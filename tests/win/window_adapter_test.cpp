@@ -72,12 +72,12 @@ TEST(Win32WindowManagerTest, ShowsWithoutActivatingAndRestacksWithinItsGroup) {
     ShowWindow(minimised.hwnd(), SW_SHOWMINNOACTIVE);
     ShowWindow(minimised.hwnd(), SW_HIDE);
 
-    windows.ShowWindow(minimised.handle(), ShowCommand::Show);
+    windows.ShowWindow(minimised.handle(), ShowCommand::ShowNoActivate);
     EXPECT_TRUE(IsWindowVisible(minimised.hwnd()));
     EXPECT_TRUE(IsIconic(minimised.hwnd())) << "shown minimised, as it was";
 
-    windows.ShowWindow(first.handle(), ShowCommand::Show);
-    windows.ShowWindow(second.handle(), ShowCommand::Show);
+    windows.ShowWindow(first.handle(), ShowCommand::ShowNoActivate);
+    windows.ShowWindow(second.handle(), ShowCommand::ShowNoActivate);
     EXPECT_NE(GetForegroundWindow(), first.hwnd());
     EXPECT_NE(GetForegroundWindow(), second.hwnd());
 
