@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "../tests/tray_shell/TrayShellFacts.h"
-#include "hiding/HidingState.h"
+#include "hiding/ClearedScreens.h"
 #include "hiding/TrayHider.h"
 #include "platform/win32/Owners.h"
 #include "platform/win32/Win32BackgroundWorker.h"
@@ -27,6 +27,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 8;
+// The passes are timed to their end, however long the shell takes.
+constexpr std::uint32_t kNoLimitMs = 600000;
 constexpr DWORD kReadyTimeoutMs = 30000;
 constexpr DWORD kPollMs = 50;
 constexpr DWORD kAccessRights =
@@ -148,16 +150,16 @@ double HiderPassSeconds() {
     hushpane::win32::Win32WindowManager windows;
     hushpane::win32::Win32NotificationArea area;
     hushpane::win32::Win32MessageBoxes boxes;
-    hushpane::HidingState state;
+    hushpane::ClearedScreens screens;
     hushpane::win32::Win32BackgroundWorker worker;
-    hushpane::TrayHider hider(windows, area, boxes, worker, state, "Hushpane", [] {});
+    hushpane::TrayHider hider(windows, area, boxes, worker, screens, "Hushpane", [] {});
     hider.FindTrayWindows();
     const auto start = Clock::now();
     // Each pass on the program's own worker thread, timed until it has ended.
-    hider.HideTrayButtons();
-    worker.Finish();
-    hider.ShowTrayButtons();
-    worker.Finish();
+    hider.HideTrayButtons(screens.Clear());
+    worker.Finish(kNoLimitMs);
+    hider.ShowTrayButtons(*screens.StartShow());
+    worker.Finish(kNoLimitMs);
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hiding/HidingState.h"
+#include "hiding/ClearedScreen.h"
 #include "hiding/WindowHider.h"
 #include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32Kernel.h"
@@ -62,13 +62,12 @@ double HiderPassSeconds() {
     hushpane::win32::Win32WindowManager windows;
     hushpane::win32::Win32Kernel kernel;
     hushpane::win32::Win32Clock clock;
-    hushpane::win32::Win32Ticker stackTicker;
-    hushpane::HidingState state;
-    hushpane::WindowHider hider(
-        windows, kernel, clock, stackTicker, state, [] {}, [] {});
+    hushpane::win32::Win32Tickers tickers;
+    hushpane::ClearedScreen screen;
+    hushpane::WindowHider hider(windows, kernel, clock, tickers, [] {}, [] {});
     const auto start = Clock::now();
-    hider.SetWindowsHidden(true, false);
-    hider.SetWindowsHidden(false, false);
+    hider.HideWindows(screen, false);
+    hider.ShowWindows(screen);
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 

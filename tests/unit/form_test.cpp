@@ -101,6 +101,32 @@ TEST_F(FormTest, AFailedSaveAtCloseKeepsTheWindowOpenAndListeningAgain) {
     EXPECT_TRUE(form.FormClose());
 }
 
+TEST_F(FormTest, WorkGivenDuringTheLastCloseEndsBeforeTheWindowGoesAndNoneAfter) {
+    fakes.files.AddFile(kBinaryFile, std::string(351, '\0'));
+    fakes.notificationIcon.shellTakes = false;
+    Start();
+    form.ShowTrayIcon();
+    const int addsAtStart = fakes.notificationIcon.adds;
+    // The save fails, and the library will not bind again: the close goes on after its box.
+    fakes.files.HoldOpenElsewhere(kBinaryFile, true);
+    fakes.worker.holdWork = true;
+    fakes.boxes.whileOpen = [&] {
+        fakes.hookLibrary.hooksAllowed = false;
+        // The icon's retry comes round while the box is open.
+        fakes.tickers.Made(2).Tick();
+    };
+    ASSERT_EQ(fakes.worker.Waiting(), 0u);
+
+    EXPECT_TRUE(form.FormClose());
+    EXPECT_EQ(fakes.notificationIcon.adds, addsAtStart + 1) << "the retry ended before the close";
+    EXPECT_EQ(fakes.worker.Waiting(), 0u);
+    EXPECT_FALSE(fakes.tickers.Made(2).running);
+    // A shell that restarts now, while the window goes, gets no icon that would outlive it.
+    form.TaskbarCreated();
+    EXPECT_EQ(fakes.worker.Waiting(), 0u);
+    EXPECT_EQ(fakes.notificationIcon.adds, addsAtStart + 1);
+}
+
 TEST_F(FormTest, ASettingsFileThatCannotBeOpenedAtStartIsReportedAndStartUpGoesOn) {
     fakes.files.AddFile(kBinaryFile, std::string(351, '\0'));
     fakes.files.HoldOpenElsewhere(kBinaryFile, true);

@@ -108,5 +108,59 @@ TEST_F(HidingSessionTest, AWindowWhoseHideTheSystemDroppedLeavesTheRecordAndIsLe
     EXPECT_TRUE(fakes.windows.Visible(kEditor));
 }
 
+struct PressCase {
+    const char* name;
+    std::uint8_t mute;
+    std::uint8_t autoOpen;
+    // The volume while the screen is cleared, and what has been opened by then.
+    std::uint32_t clearedVolume;
+    std::size_t opened;
+};
+
+TEST(HidingSessionPressTest, AHideTakesWhatTheOptionsSayAndTheShowBringsBackAllOfIt) {
+    const PressCase cases[] = {
+        {"no options", 0, 0, 30000, 0},
+        {"mute", 1, 0, 0, 0},
+        {"auto-open opens on hides only", 0, 1, 30000, 1},
+        {"flag bytes other than 1 count as on", 5, 200, 0, 1},
+    };
+    for (const PressCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::FakePlatform fakes;
+        Settings settings;
+        settings.MuteWhileHidden = c.mute;
+        settings.AutoOpen = c.autoOpen;
+        settings.AutoOpenKind = kOpenFile;
+        settings.AutoOpenFile = "C:\\notes.txt";
+        TriggerHotkey hotkey{fakes.hotkeys, fakes.boxes, settings, [] { return WindowHandle{1}; }};
+        HidingSession session{fakes.platform,       settings,
+                              "Hushpane",           [] { return WindowHandle{1}; },
+                              [] { return false; }, [&hotkey] { hotkey.Release(); }};
+        ToggleController controller{settings, session, fakes.boxes, hotkey};
+        fakes.windows.Add({kEditor, "Editor", true, "Notepad", kNoWindow, 42});
+        for (const WindowHandle window : {kTaskbar, kToolbar}) {
+            fakes.windows.Add({window, "", true, "Shell", kNoWindow, kShellProcess});
+        }
+        fakes.trayArea.windows = {kTaskbar, kToolbar};
+        fakes.trayArea.buttons = {{7, "QQ", false}};
+        fakes.mixer.volume = 30000;
+        session.Begin();
+
+        controller.HandleQueuedMessage(kEsc);
+        EXPECT_FALSE(fakes.windows.Visible(kEditor));
+        EXPECT_EQ(fakes.trayArea.HiddenCommands(), (std::vector<std::int32_t>{7}));
+        EXPECT_EQ(fakes.mixer.volume, c.clearedVolume);
+        EXPECT_EQ(fakes.shell.opened.size(), c.opened);
+
+        controller.HandleQueuedMessage(kEsc);
+        EXPECT_TRUE(fakes.windows.Visible(kEditor));
+        EXPECT_TRUE(fakes.trayArea.HiddenCommands().empty());
+        EXPECT_EQ(fakes.mixer.volume, 30000u) << "a show never mutes";
+        EXPECT_EQ(fakes.shell.opened.size(), c.opened) << "nothing opens on a show";
+        EXPECT_TRUE(session.screens().All().empty()) << "the screen ends with its show";
+        EXPECT_FALSE(fakes.hiddenRecord.contents.has_value());
+    }
+}
+
 }  // namespace
 }  // namespace hushpane

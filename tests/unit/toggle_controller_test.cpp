@@ -101,54 +101,6 @@ TEST(ToggleControllerTest, AcceptsExactlyTheHotkeyPairOrTheMouseCode) {
     }
 }
 
-struct OrderCase {
-    const char* name;
-    std::uint8_t mute;
-    std::uint8_t autoOpen;
-    std::vector<std::string> hide;
-    std::vector<std::string> show;
-};
-
-TEST(ToggleControllerTest, RunsTheActionsOfHideAndShowPressesInOrder) {
-    const OrderCase cases[] = {
-        {"no options",
-         0,
-         0,
-         {"SetWindowsHidden(true)", "HideTrayButtons"},
-         {"SetWindowsHidden(false)", "PutSavedVolumeBack", "ShowTrayButtons"}},
-        {"mute",
-         1,
-         0,
-         {"SetWindowsHidden(true)", "MuteVolume", "HideTrayButtons"},
-         {"SetWindowsHidden(false)", "PutSavedVolumeBack", "ShowTrayButtons"}},
-        {"auto-open opens on hides only",
-         0,
-         1,
-         {"SetWindowsHidden(true)", "HideTrayButtons", "OpenAfterHide"},
-         {"SetWindowsHidden(false)", "PutSavedVolumeBack", "ShowTrayButtons"}},
-        {"flag bytes other than 1 count as on",
-         5,
-         200,
-         {"SetWindowsHidden(true)", "MuteVolume", "HideTrayButtons", "OpenAfterHide"},
-         {"SetWindowsHidden(false)", "PutSavedVolumeBack", "ShowTrayButtons"}},
-    };
-    for (const OrderCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Toggle t;
-        t.settings.MuteWhileHidden = c.mute;
-        t.settings.AutoOpen = c.autoOpen;
-
-        t.controller.HandleQueuedMessage(Notify(0, 27));
-        EXPECT_EQ(t.actions.calls, c.hide);
-        EXPECT_FALSE(t.controller.NextToggleHides());
-
-        t.actions.calls.clear();
-        t.controller.HandleQueuedMessage(Notify(208, 0));
-        EXPECT_EQ(t.actions.calls, c.show);
-        EXPECT_TRUE(t.controller.NextToggleHides());
-    }
-}
-
 TEST(ToggleControllerTest, ReadsTheSettingsAfreshAtEveryPress) {
     Toggle t;
 

@@ -455,6 +455,26 @@ TEST(TrayHiderTest, AShowWhileTheBusyShellIsHidingBringsBackExactlyWhatWentAndTh
     EXPECT_EQ(desk.log.calls.back(), "record") << "told once the buttons are back";
 }
 
+TEST(TrayHiderTest, AHideWhileTheLastShowIsOnItsWayClearsANewScreenAndTheOldEndsWithItsShow) {
+    Desk desk;
+    desk.AddShell({Button(1, "QQ"), Button(2, "Mail")});
+    desk.hider.FindTrayWindows();
+    desk.Hide();
+    desk.worker.holdWork = true;
+    desk.Show();
+    desk.area.buttons.push_back(Button(3, "Chat"));  // came up while the show was on its way
+    desk.Hide();
+    ASSERT_EQ(desk.screens.All().size(), 2u) << "the old screen lasts until its show has ended";
+    EXPECT_EQ(desk.HiddenButtons(), (Commands{1, 2})) << "the old screen's, still to come back";
+
+    ASSERT_TRUE(desk.worker.RunNext());  // the old screen's show
+    ASSERT_EQ(desk.screens.All().size(), 1u);
+    EXPECT_TRUE(desk.HiddenButtons().empty()) << "the new listing is not back yet";
+    desk.worker.RunAll();
+    EXPECT_EQ(desk.HiddenButtons(), (Commands{1, 2, 3}));
+    EXPECT_EQ(desk.area.HiddenCommands(), (Commands{1, 2, 3}));
+}
+
 TEST(TrayHiderTest, FindsTheNotificationAreaAgainAfterTheShellRestarted) {
     Desk desk;
     desk.AddShell({Button(1, "QQ")});

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "hiding/HidingState.h"
+#include "hiding/ClearedScreens.h"
 #include "hiding/TrayHider.h"
 #include "platform/win32/HwndConversion.h"
 #include "platform/win32/Win32MessageBoxes.h"
@@ -238,19 +238,41 @@ std::vector<TrayButton> ListButtons(win32::Win32NotificationArea& area, const Te
     return area.BeginPass(shell.windows())->ListButtons();
 }
 
-// The hider over a test shell, through the real adapters.
+// The real notification area, whose windows are the test shell's.
+class TestShellArea : public NotificationArea {
+  public:
+    TestShellArea(win32::Win32NotificationArea& area, const TestShell& shell)
+        : area_(area), windows_(shell.windows()) {}
+
+    NotificationAreaWindows FindWindows() override { return windows_; }
+    WindowHandle FindChevron(WindowHandle taskbar) override { return area_.FindChevron(taskbar); }
+    std::unique_ptr<NotificationAreaPass> BeginPass(
+        const NotificationAreaWindows& windows) override {
+        return area_.BeginPass(windows);
+    }
+
+  private:
+    win32::Win32NotificationArea& area_;
+    NotificationAreaWindows windows_;
+};
+
+// The hider over a test shell, through the real adapters, one press after another.
 struct RealTrayPass {
     RealTrayPass(const TestShell& shell, win32::Win32NotificationArea& area)
-        : hider(windows, area, boxes, worker, state, "Hushpane", [] {}) {
-        state.TaskbarWnd = shell.windows().taskbar;
-        state.TrayToolbarWnd = shell.windows().toolbar;
+        : shellArea(area, shell), hider(windows, shellArea, boxes, worker, screens, "Hushpane", [] {}) {
+        hider.FindTrayWindows();
     }
+
+    void Hide() { hider.HideTrayButtons(screens.Clear()); }
+    void Show() { hider.ShowTrayButtons(*screens.StartShow()); }
+    std::vector<std::int32_t> HiddenButtons() const { return screens.All().back().trayButtons; }
 
     win32::Win32WindowManager windows;
     win32::Win32MessageBoxes boxes;
+    TestShellArea shellArea;
     // The passes run here, in turn, as the worker thread would run them.
     fake::FakeBackgroundWorker worker;
-    HidingState state;
+    ClearedScreens screens;
     TrayHider hider;
 };
 
@@ -266,14 +288,14 @@ TEST(Win32NotificationAreaTest, HidesAndShowsTheButtonsOfARealToolbarThroughTheH
     win32::Win32NotificationArea area;
     RealTrayPass pass(shell, area);
 
-    pass.hider.HideTrayButtons();
-    EXPECT_EQ(pass.state.HiddenTrayButtons, (std::vector<std::int32_t>{3, -5}));
+    pass.Hide();
+    EXPECT_EQ(pass.HiddenButtons(), (std::vector<std::int32_t>{3, -5}));
     EXPECT_FALSE(shell.IsHidden(1));
     EXPECT_FALSE(shell.IsHidden(2));
     EXPECT_TRUE(shell.IsHidden(3));
     EXPECT_TRUE(shell.IsHidden(-5));
 
-    pass.hider.ShowTrayButtons();
+    pass.Show();
     EXPECT_FALSE(shell.IsHidden(3));
     EXPECT_FALSE(shell.IsHidden(-5));
     EXPECT_TRUE(shell.IsHidden(6));
@@ -426,16 +448,16 @@ TEST(Win32NotificationAreaTest, EmptiesTheToolbarWithTheFullQueryRightWhereTheLi
     win32::Win32NotificationArea area(&OpenProcessAsOlderSystems);
     RealTrayPass pass(shell, area);
 
-    pass.hider.HideTrayButtons();
+    pass.Hide();
     constexpr DWORD kMemoryRights = PROCESS_VM_OPERATION | PROCESS_VM_READ;
     EXPECT_EQ(olderSystemRequests,
               (std::vector<DWORD>{kMemoryRights | PROCESS_QUERY_LIMITED_INFORMATION,
                                   kMemoryRights | PROCESS_QUERY_INFORMATION}));
-    EXPECT_EQ(pass.state.HiddenTrayButtons, (std::vector<std::int32_t>{1, -2}));
+    EXPECT_EQ(pass.HiddenButtons(), (std::vector<std::int32_t>{1, -2}));
     EXPECT_TRUE(shell.IsHidden(1));
     EXPECT_TRUE(shell.IsHidden(-2));
 
-    pass.hider.ShowTrayButtons();
+    pass.Show();
     EXPECT_FALSE(shell.IsHidden(1));
     EXPECT_FALSE(shell.IsHidden(-2));
 }

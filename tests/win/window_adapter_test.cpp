@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "hiding/HidingState.h"
+#include "hiding/ClearedScreen.h"
 #include "hiding/WindowHider.h"
 #include "platform/win32/HwndConversion.h"
 #include "platform/win32/Win32Clock.h"
@@ -35,12 +35,11 @@ class TestWindow {
 
 TEST(Win32WindowManagerTest, HidesAndShowsRealWindowsThroughTheHider) {
     win32::Win32WindowManager windows;
-    HidingState state;
+    ClearedScreen screen;
     win32::Win32Kernel kernel;
     win32::Win32Clock clock;
-    win32::Win32Ticker stackTicker;
-    WindowHider hider(
-        windows, kernel, clock, stackTicker, state, [] {}, [] {});
+    win32::Win32Tickers tickers;
+    WindowHider hider(windows, kernel, clock, tickers, [] {}, [] {});
     TestWindow titled("Hushpane adapter test window", true);
     TestWindow untitled("", true);
     TestWindow invisible("Invisible adapter test window", false);
@@ -52,13 +51,13 @@ TEST(Win32WindowManagerTest, HidesAndShowsRealWindowsThroughTheHider) {
     };
     ASSERT_TRUE(hasVisibleStyle(messageOnly.hwnd()));
 
-    hider.SetWindowsHidden(true, false);
+    hider.HideWindows(screen, false);
     EXPECT_FALSE(IsWindowVisible(titled.hwnd()));
     EXPECT_TRUE(IsWindowVisible(untitled.hwnd()));
     EXPECT_FALSE(IsWindowVisible(invisible.hwnd()));
     EXPECT_TRUE(hasVisibleStyle(messageOnly.hwnd())) << "taken for a window of the desktop";
 
-    hider.SetWindowsHidden(false, false);
+    hider.ShowWindows(screen);
     EXPECT_TRUE(IsWindowVisible(titled.hwnd()));
     EXPECT_FALSE(IsWindowVisible(invisible.hwnd()));
 }
