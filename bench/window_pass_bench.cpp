@@ -64,7 +64,8 @@ double HiderPassSeconds() {
     hushpane::win32::Win32Clock clock;
     hushpane::win32::Win32Tickers tickers;
     hushpane::ClearedScreen screen;
-    hushpane::WindowHider hider(windows, kernel, clock, tickers, [] {}, [] {});
+    hushpane::WindowHider hider(
+        windows, kernel, clock, tickers, [] {}, [] {});
     const auto start = Clock::now();
     hider.HideWindows(screen, false);
     hider.ShowWindows(screen);

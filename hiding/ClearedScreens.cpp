@@ -31,8 +31,9 @@ ClearedScreen* ClearedScreens::Find(std::uint32_t id) {
 }
 
 ClearedScreen* ClearedScreens::OwingVolume() {
-    const auto found = std::find_if(screens_.begin(), screens_.end(),
-                                    [](const ClearedScreen& screen) { return screen.savedVolume != 0; });
+    const auto found =
+        std::find_if(screens_.begin(), screens_.end(),
+                     [](const ClearedScreen& screen) { return screen.savedVolume != 0; });
     return found == screens_.end() ? nullptr : &*found;
 }
 

@@ -70,7 +70,8 @@ void HidingSession::OpenAfterHide() {
 }
 
 void HidingSession::PutSavedVolumeBack() {
-    if (ClearedScreen* owing = screens_.OwingVolume()) muter_.PutSavedVolumeBack(owing->savedVolume);
+    ClearedScreen* owing = screens_.OwingVolume();
+    if (owing != nullptr) muter_.PutSavedVolumeBack(owing->savedVolume);
 }
 
 void HidingSession::UserInput() {

@@ -5,8 +5,8 @@
 
 #include "hiding/AutoOpener.h"
 #include "hiding/ClearedScreenWatch.h"
-#include "hiding/HiddenRecordKeeper.h"
 #include "hiding/ClearedScreens.h"
+#include "hiding/HiddenRecordKeeper.h"
 #include "hiding/ToggleActions.h"
 #include "hiding/TrayHider.h"
 #include "hiding/VolumeMuter.h"

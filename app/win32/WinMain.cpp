@@ -53,10 +53,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     win32::Win32BackgroundWorker worker;
     win32::Win32Clock clock;
     win32::Win32Tickers tickers;
-    Platform platform{kernel,       windows,      boxes,  hookLibrary,      files,   trayArea,
-                      codePage,     mixer,        shell,  registry,         startupLinks, keys,
-                      dialogs,      hiddenRecord, worker, clock,            tickers, notificationIcon,
-                      hotkeys,      showEvents};
+    Platform platform{kernel, windows, boxes,    hookLibrary,      files,   trayArea,  codePage,
+                      mixer,  shell,   registry, startupLinks,     keys,    dialogs,   hiddenRecord,
+                      worker, clock,   tickers,  notificationIcon, hotkeys, showEvents};
 
     TForm1 form(platform);
     win32::MainWindowHost host(instance, notificationIcon);

@@ -46,10 +46,9 @@ struct FakePlatform {
     FakeNotificationIcon notificationIcon;
     FakeHotkeyRegistration hotkeys{log};
     FakeWindowShowEvents showEvents;
-    Platform platform{kernel,       windows,      boxes,  hookLibrary, files,   trayArea,
-                      codePage,     mixer,        shell,  registry,    startupLinks, keys,
-                      dialogs,      hiddenRecord, worker, clock,       tickers, notificationIcon,
-                      hotkeys,      showEvents};
+    Platform platform{kernel, windows, boxes,    hookLibrary,      files,   trayArea,  codePage,
+                      mixer,  shell,   registry, startupLinks,     keys,    dialogs,   hiddenRecord,
+                      worker, clock,   tickers,  notificationIcon, hotkeys, showEvents};
 };
 
 }  // namespace hushpane::fake

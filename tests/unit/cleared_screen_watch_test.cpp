@@ -21,9 +21,8 @@ class Desk {
     ClearedScreen screen;
     WindowHider hider{fakes.windows, fakes.kernel, fakes.clock, fakes.tickers, [] {}, [] {}};
     std::vector<WindowHandle> neverWent;
-    ClearedScreenWatch watch{
-        fakes.windows, fakes.clock, fakes.tickers, fakes.showEvents,
-        [this](const RecordedWindow& w) { neverWent.push_back(w.handle); }};
+    ClearedScreenWatch watch{fakes.windows, fakes.clock, fakes.tickers, fakes.showEvents,
+                             [this](const RecordedWindow& w) { neverWent.push_back(w.handle); }};
 
     Desk() {
         fakes.windows.Add({kEditor, "Editor", true, "Edit", kNoWindow, 42});

@@ -42,7 +42,8 @@ TEST(BackgroundJobsTest, EachResultComesBackWithItsOwnJobAndNoneReachesAnOwnerTh
 }
 
 TEST(OwnedTickerTest, EveryTickerStopsWhenItsOwnerGoes) {
-    const std::vector<std::pair<const char*, std::function<std::shared_ptr<void>(fake::FakePlatform&)>>>
+    const std::vector<
+        std::pair<const char*, std::function<std::shared_ptr<void>(fake::FakePlatform&)>>>
         owners = {
             {"the restacking after a show",
              [](fake::FakePlatform& fakes) {
@@ -55,9 +56,9 @@ TEST(OwnedTickerTest, EveryTickerStopsWhenItsOwnerGoes) {
              }},
             {"the watch of a cleared screen",
              [](fake::FakePlatform& fakes) {
-                 auto watch = std::make_shared<ClearedScreenWatch>(
-                     fakes.windows, fakes.clock, fakes.tickers, fakes.showEvents,
-                     [](const RecordedWindow&) {});
+                 auto watch = std::make_shared<ClearedScreenWatch>(fakes.windows, fakes.clock,
+                                                                   fakes.tickers, fakes.showEvents,
+                                                                   [](const RecordedWindow&) {});
                  fakes.windows.Add({0x10, "A", false, "Edit", kNoWindow, 42});
                  watch->Start({{0x10, 42, "Edit"}});
                  return watch;

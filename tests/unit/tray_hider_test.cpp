@@ -69,8 +69,9 @@ class Desk {
         return commands;
     }
     bool ChevronHidden() const {
-        return std::any_of(screens.All().begin(), screens.All().end(),
-                           [](const ClearedScreen& screen) { return screen.trayChevron.has_value(); });
+        return std::any_of(
+            screens.All().begin(), screens.All().end(),
+            [](const ClearedScreen& screen) { return screen.trayChevron.has_value(); });
     }
     WindowHandle ChevronHandle() const {
         if (screens.All().empty() || !screens.All().back().trayChevron) return kNoWindow;

@@ -19,8 +19,12 @@ class WindowHiderTest : public ::testing::Test {
   protected:
     fake::FakePlatform fakes;
     ClearedScreen screen;
-    WindowHider hider{fakes.windows, fakes.kernel, fakes.clock, fakes.tickers,
-                      [this] { fakes.log.Add("record"); }, [this] { ++frontDecisions; }};
+    WindowHider hider{fakes.windows,
+                      fakes.kernel,
+                      fakes.clock,
+                      fakes.tickers,
+                      [this] { fakes.log.Add("record"); },
+                      [this] { ++frontDecisions; }};
     int frontDecisions = 0;
 
     std::vector<std::string> Hidden() const {
@@ -86,8 +90,8 @@ TEST_F(WindowHiderTest, FiltersEachWindowByVisibilityTitleAndTheShell) {
             SCOPED_TRACE(std::string(c.name) + (floating ? " (floating on)" : " (titled only)"));
             fake::FakePlatform local;
             ClearedScreen localScreen;
-            WindowHider localHider(local.windows, local.kernel, local.clock, local.tickers, [] {},
-                                   [] {});
+            WindowHider localHider(
+                local.windows, local.kernel, local.clock, local.tickers, [] {}, [] {});
             // Untitled as on Windows: where untitled windows go, it must be spared.
             local.windows.Add(
                 {.handle = kTaskbar, .className = "Shell_TrayWnd", .processId = kShellProcess});
@@ -249,8 +253,9 @@ TEST_F(ShowOrderTest, ActivatesTheFrontWindowOnlyWhereTheForegroundRulesAllow) {
         fake::FakePlatform local;
         ClearedScreen localScreen;
         int decided = 0;
-        WindowHider localHider(local.windows, local.kernel, local.clock, local.tickers, [] {},
-                               [&decided] { ++decided; });
+        WindowHider localHider(
+            local.windows, local.kernel, local.clock, local.tickers, [] {},
+            [&decided] { ++decided; });
         local.windows.Add({kB, "B", true, "Editor", kNoWindow, 43});
         local.windows.Add({kUntitled, "", true, "Bar", kNoWindow, 44});
         local.windows.Add({kOther, "Front", false, c.classInFront, kNoWindow, c.processInFront});

@@ -259,7 +259,8 @@ class TestShellArea : public NotificationArea {
 // The hider over a test shell, through the real adapters, one press after another.
 struct RealTrayPass {
     RealTrayPass(const TestShell& shell, win32::Win32NotificationArea& area)
-        : shellArea(area, shell), hider(windows, shellArea, boxes, worker, screens, "Hushpane", [] {}) {
+        : shellArea(area, shell),
+          hider(windows, shellArea, boxes, worker, screens, "Hushpane", [] {}) {
         hider.FindTrayWindows();
     }
 

@@ -39,7 +39,8 @@ TEST(Win32WindowManagerTest, HidesAndShowsRealWindowsThroughTheHider) {
     win32::Win32Kernel kernel;
     win32::Win32Clock clock;
     win32::Win32Tickers tickers;
-    WindowHider hider(windows, kernel, clock, tickers, [] {}, [] {});
+    WindowHider hider(
+        windows, kernel, clock, tickers, [] {}, [] {});
     TestWindow titled("Hushpane adapter test window", true);
     TestWindow untitled("", true);
     TestWindow invisible("Invisible adapter test window", false);
