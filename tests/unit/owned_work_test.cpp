@@ -21,7 +21,7 @@ TEST(BackgroundJobsTest, EachResultComesBackWithItsOwnJobAndNoneReachesAnOwnerTh
     std::vector<std::string> answers;
     auto jobs = std::make_unique<BackgroundJobs>(worker);
     jobs->Run<std::string>([] { return std::string("first"); },
-                           [&](std::string result) { answers.push_back(result); });
+                           [&](const std::string& result) { answers.push_back(result); });
     // A job of another owner whose owner goes first: its answer is dropped, and no later
     // answer shifts into its place.
     auto other = std::make_unique<BackgroundJobs>(worker);
@@ -29,13 +29,13 @@ TEST(BackgroundJobsTest, EachResultComesBackWithItsOwnJobAndNoneReachesAnOwnerTh
     other->Run([&] { otherWorked = true; }, [&] { answers.push_back("other"); });
     other.reset();
     jobs->Run<std::string>([] { return std::string("second"); },
-                           [&](std::string result) { answers.push_back(result); });
+                           [&](const std::string& result) { answers.push_back(result); });
     worker.RunAll();
     EXPECT_TRUE(otherWorked) << "work under way ends all the same";
     EXPECT_EQ(answers, (std::vector<std::string>{"first", "second"}));
 
     jobs->Run<std::string>([] { return std::string("late"); },
-                           [&](std::string result) { answers.push_back(result); });
+                           [&](const std::string& result) { answers.push_back(result); });
     jobs.reset();
     worker.RunAll();
     EXPECT_EQ(answers.size(), 2u);
