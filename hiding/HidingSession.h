@@ -52,7 +52,8 @@ class HidingSession : public ToggleActions {
 
   private:
     // Each step that changes what is hidden writes the record once: before its first window,
-    // button or volume goes, and once a show pass has brought everything back.
+    // button or volume goes, and once a show pass has brought everything back. A screen that is
+    // all back by then ends first.
     void RecordChanged();
 
     const Settings& settings_;
