@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -29,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 8;
 constexpr DWORD kReadyTimeoutMs = 30000;
 constexpr DWORD kPollMs = 50;
+// A pass takes milliseconds; one that reaches this shows in the timing as a pass gone wrong.
+constexpr std::uint32_t kFinishLimitMs = 60000;
 constexpr DWORD kAccessRights =
     PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_QUERY_LIMITED_INFORMATION;
 constexpr SIZE_T kTextReadBytes = 255;
@@ -155,9 +158,9 @@ double HiderPassSeconds() {
     const auto start = Clock::now();
     // Each pass on the program's own worker thread, timed until it has ended.
     hider.HideTrayButtons();
-    worker.Finish();
+    worker.Finish(kFinishLimitMs);
     hider.ShowTrayButtons();
-    worker.Finish();
+    worker.Finish(kFinishLimitMs);
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
