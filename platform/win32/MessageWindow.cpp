@@ -25,11 +25,17 @@ MessageWindow::~MessageWindow() {
     // Destroyed from here, the window's last messages reach only this class's default handling:
     // whatever derives from it is gone by now.
     if (window_) DestroyWindow(window_);
+    // Whether the window went just now or was destroyed from outside before, it is gone. While
+    // other windows of the class are still there, Windows refuses to unregister it; that is
+    // harmless and ignored on purpose: the object of the last of them to go unregisters it.
+    if (!className_.empty()) UnregisterClassW(className_.c_str(), classInstance_);
 }
 
 HWND MessageWindow::Create(const MessageWindowClass& windowClass, const wchar_t* title,
                            const WindowShape& shape) {
     RegisterOnce(windowClass, Procedure);
+    className_ = windowClass.name;
+    classInstance_ = windowClass.instance;
     return CreateWindowExW(shape.exStyle, windowClass.name, title, shape.style, shape.x, shape.y,
                            shape.width, shape.height, shape.parent, nullptr, windowClass.instance,
                            this);

@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace hushpane::win32 {
 
 // What the windows of one class of ours share. The class is registered with the first window
-// made of it.
+// made of it, and unregistered once the last of them has gone with its object.
 struct MessageWindowClass {
     const wchar_t* name;
     HINSTANCE instance;
@@ -29,7 +31,7 @@ struct WindowShape {
 // A window whose messages go to the object that made it: HandleMessage sees every one of them
 // from WM_NCCREATE to WM_NCDESTROY and hands what it does not handle on to the default handling,
 // which this class's own HandleMessage is. An object that goes before its window takes the window
-// along.
+// along, and the window's class too when no other window of it is left.
 class MessageWindow {
   public:
     MessageWindow() = default;
@@ -50,6 +52,9 @@ class MessageWindow {
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND window_ = nullptr;
+    // The class Create made the window of, to unregister when the object goes. Empty before.
+    std::wstring className_;
+    HINSTANCE classInstance_ = nullptr;
 };
 
 }  // namespace hushpane::win32

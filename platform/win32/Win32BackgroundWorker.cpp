@@ -20,17 +20,18 @@ Win32BackgroundWorker::Win32BackgroundWorker() {
 }
 
 Win32BackgroundWorker::~Win32BackgroundWorker() {
+    ending_ = true;
     if (thread_) {
         Queue(nullptr);
         WaitForSingleObject(thread_.get(), INFINITE);
     }
-    // What no loop ran any more only needs its memory back.
+    // What no loop ran any more only needs its memory back. A message another thread sends
+    // meanwhile may be handled here, and any work it gives is dropped: nothing would take it.
     MSG message;
     while (Window() &&
            PeekMessageW(&message, Window(), kWorkDoneMessage, kWorkDoneMessage, PM_REMOVE)) {
-        delete reinterpret_cast<Job*>(message.lParam);
+        Settle(reinterpret_cast<Job*>(message.lParam));
     }
-    for (Job* job : jobs_) delete job;
     DeleteCriticalSection(&lock_);
 }
 
@@ -48,6 +49,7 @@ bool Win32BackgroundWorker::Started() {
 }
 
 void Win32BackgroundWorker::Run(std::function<void()> work, std::function<void()> done) {
+    if (ending_) return;
     if (!Started()) {
         // Without a thread the work is done here: late, but never lost.
         work();
@@ -61,25 +63,44 @@ void Win32BackgroundWorker::Queue(Job* job) {
     {
         const ExclusiveLock locked(lock_);
         jobs_.push_back(job);
+        // The null job that ends the thread is nobody's work.
+        if (job) ++pending_;
     }
     ReleaseSemaphore(jobsWaiting_.get(), 1, nullptr);
 }
 
-void Win32BackgroundWorker::Finish() {
-    if (!thread_) return;
-    const UniqueHandle reached(CreateEventW(nullptr, FALSE, FALSE, nullptr));
-    if (!reached) return;
-    HANDLE event = reached.get();
-    // A done may give more work (a listing leads to the hiding), so until one round runs none.
-    for (bool ranDone = true; ranDone;) {
-        Queue(new Job{[event] { SetEvent(event); }, nullptr});
-        WaitForSingleObject(event, INFINITE);
-        ranDone = false;
-        MSG message;
-        while (PeekMessageW(&message, Window(), kWorkDoneMessage, kWorkDoneMessage, PM_REMOVE)) {
-            DispatchMessageW(&message);
-            ranDone = true;
-        }
+void Win32BackgroundWorker::Settle(Job* job) {
+    delete job;
+    const ExclusiveLock locked(lock_);
+    --pending_;
+}
+
+bool Win32BackgroundWorker::Pending() {
+    const ExclusiveLock locked(lock_);
+    return pending_ != 0;
+}
+
+void Win32BackgroundWorker::RunDonesPosted() {
+    // PeekMessage also hands this thread the messages other threads send it, such as the
+    // shell's "TaskbarCreated", so work their handlers give is waited for too. Only this
+    // worker's own messages are taken from the queue: the rest wait for the loop they are for.
+    MSG message;
+    while (Window() &&
+           PeekMessageW(&message, Window(), kWorkDoneMessage, kWorkDoneMessage, PM_REMOVE)) {
+        DispatchMessageW(&message);
+    }
+}
+
+bool Win32BackgroundWorker::Finish(std::uint32_t limitMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        RunDonesPosted();
+        if (!Pending()) return true;
+        const DWORD waited = GetTickCount() - start;
+        if (waited >= limitMs) return false;
+        // Wakes for a done posted back and for a message another thread sends here.
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, limitMs - waited,
+                                  QS_POSTMESSAGE | QS_SENDMESSAGE);
     }
 }
 
@@ -87,7 +108,7 @@ LRESULT Win32BackgroundWorker::HandleMessage(UINT message, WPARAM wParam, LPARAM
     if (message != kWorkDoneMessage) return MessageWindow::HandleMessage(message, wParam, lParam);
     Job* job = reinterpret_cast<Job*>(lParam);
     job->done();
-    delete job;
+    Settle(job);
     return 0;
 }
 
@@ -107,14 +128,10 @@ void Win32BackgroundWorker::TakeJobs() {
         }
         if (job == nullptr) return;
         job->work();
-        if (!job->done) {
-            delete job;
-            continue;
-        }
         // Posted in the order the work ended, which is the order it was given. A window that
         // is gone takes no message: then the done is dropped with the job.
         if (!PostMessageW(Window(), kWorkDoneMessage, 0, reinterpret_cast<LPARAM>(job))) {
-            delete job;
+            Settle(job);
         }
     }
 }

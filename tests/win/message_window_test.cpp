@@ -1,8 +1,10 @@
 // The window base every window of ours is made on: its messages reach the object behind it from
-// the first to the last, and the object and its window can each go first.
+// the first to the last, the object and its window can each go first, and the class goes with
+// the last window of it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +50,12 @@ class NotingWindow : public win32::MessageWindow {
     std::vector<UINT>& noted_;
 };
 
+bool ClassRegistered() {
+    WNDCLASSEXW found{};
+    found.cbSize = sizeof(found);
+    return GetClassInfoExW(GetModuleHandleW(nullptr), kClass, &found) != FALSE;
+}
+
 TEST(MessageWindowTest, TheObjectHearsItsWindowFromCreationToDestruction) {
     std::vector<UINT> noted;
     NotingWindow window(noted);
@@ -87,6 +95,54 @@ TEST(MessageWindowTest, WindowsOfOneClassEachReachTheirOwnObject) {
     EXPECT_EQ(firstNoted, (std::vector<UINT>{WM_NCCREATE, WM_CREATE}));
     EXPECT_EQ(secondNoted, (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}));
     EXPECT_NE(first.Window(), nullptr);
+}
+
+TEST(MessageWindowTest, TheClassIsUnregisteredOnceItsWindowHasGone) {
+    struct Way {
+        const char* name;
+        std::function<void(std::unique_ptr<NotingWindow>&)> end;
+    };
+    const Way ways[] = {
+        {"the object goes first", [](auto& window) { window.reset(); }},
+        {"the window is destroyed from outside, then the object goes",
+         [](auto& window) {
+             DestroyWindow(window->Window());
+             window.reset();
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        std::vector<UINT> noted;
+        auto window = std::make_unique<NotingWindow>(noted);
+        ASSERT_NE(window->Open(), nullptr);
+        EXPECT_TRUE(ClassRegistered());
+        way.end(window);
+        EXPECT_FALSE(ClassRegistered());
+    }
+}
+
+TEST(MessageWindowTest, AWindowOfTheClassStillWorksWhileAnotherGoesAndItsGoingTakesTheClass) {
+    std::vector<UINT> firstNoted;
+    std::vector<UINT> secondNoted;
+    auto first = std::make_unique<NotingWindow>(firstNoted);
+    auto second = std::make_unique<NotingWindow>(secondNoted);
+    ASSERT_NE(first->Open(L"first"), nullptr);
+    const HWND kept = second->Open(L"second");
+    ASSERT_NE(kept, nullptr);
+
+    first.reset();
+    EXPECT_TRUE(ClassRegistered());
+    EXPECT_EQ(SendMessageW(kept, kAsk, 0, 0), kAnswer);
+    // Another window of the class can still be made meanwhile.
+    std::vector<UINT> thirdNoted;
+    auto third = std::make_unique<NotingWindow>(thirdNoted);
+    ASSERT_NE(third->Open(L"third"), nullptr);
+
+    third.reset();
+    EXPECT_TRUE(ClassRegistered());
+    second.reset();
+    EXPECT_FALSE(IsWindow(kept));
+    EXPECT_FALSE(ClassRegistered());
 }
 
 }  // namespace

@@ -1,13 +1,29 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
+#include "platform/win32/MessageWindow.h"
+#include "platform/win32/Owners.h"
 #include "platform/win32/Win32BackgroundWorker.h"
 #include "platform/win32/Win32Ticker.h"
 
 namespace hushpane {
 namespace {
+
+// Sent to a WorkGivingWindow by another thread.
+constexpr UINT kGiveWork = WM_APP + 9;
+// Far longer than any wait of these tests takes, so only a hang reaches it.
+constexpr std::uint32_t kFinishLimitMs = 10000;
+// How long a work a test holds waits at most to be let go: longer than Finish is given, so a
+// Finish that never lets it go runs out of time first.
+constexpr DWORD kHoldLimitMs = 2 * kFinishLimitMs;
 
 // Takes this thread's messages until done says so, for at most ten seconds.
 template <typename Done>
@@ -21,6 +37,25 @@ bool PumpUntil(Done done) {
     }
     return true;
 }
+
+// A window of this thread whose handler gives the worker more work, as the main window's does
+// when the shell sends it "TaskbarCreated".
+class WorkGivingWindow : public win32::MessageWindow {
+  public:
+    explicit WorkGivingWindow(std::function<void()> give) : give_(std::move(give)) {
+        Create({L"HushpaneWorkGivingTest", GetModuleHandleW(nullptr), COLOR_WINDOW}, L"",
+               {0, 0, 0, 0, 0, 0, HWND_MESSAGE});
+    }
+
+  private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kGiveWork) return MessageWindow::HandleMessage(message, wParam, lParam);
+        give_();
+        return 0;
+    }
+
+    std::function<void()> give_;
+};
 
 TEST(Win32BackgroundWorkerTest, WorksOffThisThreadInTurnAndBringsEachDoneBackHere) {
     win32::Win32BackgroundWorker worker;
@@ -60,9 +95,92 @@ TEST(Win32BackgroundWorkerTest, FinishWaitsForTheWorkAndRunsTheDonesStillDue) {
                    done = true;
                    worker.Run([] { Sleep(100); }, [&] { followUpDone = true; });
                });
-    worker.Finish();
+    EXPECT_TRUE(worker.Finish(kFinishLimitMs));
     EXPECT_TRUE(done);
     EXPECT_TRUE(followUpDone);
+}
+
+TEST(Win32BackgroundWorkerTest, FinishWaitsForWorkGivenByAMessageAnotherThreadSendsMeanwhile) {
+    const win32::UniqueHandle given(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    ASSERT_TRUE(given);
+    const HANDLE givenEvent = given.get();
+    win32::Win32BackgroundWorker worker;
+    bool givenDone = false;
+    WorkGivingWindow window([&] {
+        worker.Run([] { Sleep(100); }, [&] { givenDone = true; });
+        SetEvent(givenEvent);
+    });
+    ASSERT_NE(window.Window(), nullptr);
+    // The first work lasts until the message has been handled, so Finish is still waiting then,
+    // and runs out of time if it never handles it.
+    worker.Run([givenEvent] { WaitForSingleObject(givenEvent, kHoldLimitMs); }, [] {});
+    const HWND target = window.Window();
+    std::atomic<bool> sent = false;
+    // This thread takes no message before Finish, so the message can only be handled in there.
+    std::thread sender([&] {
+        SendMessageW(target, kGiveWork, 0, 0);
+        sent = true;
+    });
+    EXPECT_TRUE(worker.Finish(kFinishLimitMs));
+    EXPECT_TRUE(givenDone);
+    // Whatever Finish did, the sender is let go before it is joined.
+    PumpUntil([&] { return sent.load(); });
+    sender.join();
+}
+
+TEST(Win32BackgroundWorkerTest, FinishGivesUpAtItsLimitAndTheWorkerGoesOnAfterwards) {
+    const win32::UniqueHandle release(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    ASSERT_TRUE(release);
+    const HANDLE releaseEvent = release.get();
+    win32::Win32BackgroundWorker worker;
+    std::vector<int> done;
+    worker.Run([releaseEvent] { WaitForSingleObject(releaseEvent, kHoldLimitMs); },
+               [&] { done.push_back(1); });
+    EXPECT_FALSE(worker.Finish(300));
+    EXPECT_TRUE(done.empty());
+
+    // As when the close could not save and the program goes on: work is still taken, and the
+    // dones come from the loop.
+    worker.Run([] {}, [&] { done.push_back(2); });
+    SetEvent(releaseEvent);
+    ASSERT_TRUE(PumpUntil([&] { return done.size() == 2; }));
+    EXPECT_EQ(done, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(worker.Finish(0)) << "nothing is left to wait for";
+}
+
+TEST(Win32BackgroundWorkerTest, GoingLetsTheWorkEndAndFreesUnrunTheDonesAndAnyWorkGivenMeanwhile) {
+    // Every job's work and done hold a copy: once all are freed, only this one is left.
+    const auto held = std::make_shared<int>(0);
+    bool workEnded = false;
+    bool done = false;
+    bool given = false;
+    bool laterWorkRan = false;
+    bool laterDone = false;
+    win32::Win32BackgroundWorker* going = nullptr;
+    WorkGivingWindow window([&] {
+        given = true;
+        going->Run([&, held] { laterWorkRan = true; }, [&, held] { laterDone = true; });
+    });
+    ASSERT_NE(window.Window(), nullptr);
+    const HWND target = window.Window();
+    {
+        win32::Win32BackgroundWorker worker;
+        going = &worker;
+        worker.Run(
+            [&, held, target] {
+                // Does not wait for the handler: this thread takes no message until the worker
+                // goes, and so handles it while the worker goes.
+                SendNotifyMessageW(target, kGiveWork, 0, 0);
+                workEnded = true;
+            },
+            [&, held] { done = true; });
+    }
+    EXPECT_TRUE(workEnded);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(given);
+    EXPECT_FALSE(laterWorkRan);
+    EXPECT_FALSE(laterDone);
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST(Win32TickerTest, TicksThroughTheMessageLoopUntilStopped) {
