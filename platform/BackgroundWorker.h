@@ -21,7 +21,8 @@ class BackgroundWorker {
     // Waits, for limitMs at most, until every work given so far, any a done gives meanwhile and
     // any given by a message handled meanwhile, has ended, and runs the dones still due. Only for
     // the close, when no loop may be left to run them. False when time ran out first: the work
-    // still under way ends on the worker's thread, and its done never runs.
+    // still under way ends on the worker's thread, and its done runs from a loop of ours if the
+    // program goes on, or never.
     virtual bool Finish(std::uint32_t limitMs) = 0;
 };
 
