@@ -46,9 +46,10 @@ TEST(Win32MixerTest, WithoutADeviceMutingDoesNothing) {
     win32::Win32Mixer mixer;
     EXPECT_EQ(mixer.OpenMasterVolume(), nullptr);
     VolumeMuter muter(mixer, [] {});
-    muter.Mute();
-    muter.PutSavedVolumeBack();
-    EXPECT_EQ(muter.SavedVolume(), 0u);
+    std::uint32_t saved = 0;
+    muter.Mute(saved);
+    muter.PutSavedVolumeBack(saved);
+    EXPECT_EQ(saved, 0u);
 }
 
 }  // namespace
