@@ -28,6 +28,10 @@ class BackgroundWorker {
 
 // The work one owner has given the worker. Its dones run only while the owner lives: whoever
 // starts background work owns its end, and no done reaches an owner that has gone.
+//
+// The shared values are made with new, not make_shared: built without RTTI, make_shared links
+// the C++ runtime's shared_ptr support and with it the threads library, whose imports Windows XP
+// does not have.
 class BackgroundJobs {
   public:
     explicit BackgroundJobs(BackgroundWorker& worker) : worker_(worker) {}
@@ -39,7 +43,7 @@ class BackgroundJobs {
     // under way or dropped meanwhile.
     template <typename Result>
     void Run(std::function<Result()> work, std::function<void(Result)> done) {
-        auto result = std::make_shared<Result>();
+        std::shared_ptr<Result> result(new Result());
         worker_.Run([work = std::move(work), result] { *result = work(); },
                     [lives = ownerLives_, done = std::move(done), result] {
                         if (*lives) done(std::move(*result));
@@ -54,7 +58,7 @@ class BackgroundJobs {
   private:
     BackgroundWorker& worker_;
     // Read and written on the user-interface thread only, where the dones run.
-    std::shared_ptr<bool> ownerLives_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> ownerLives_{new bool(true)};
 };
 
 }  // namespace hushpane
