@@ -5,7 +5,6 @@
 namespace hushpane {
 
 ClearedScreen& ClearedScreens::Clear() {
-    // A screen still cleared has had no show, so it cannot end; its show brings it back.
     ClearedScreen& screen = screens_.emplace_back();
     screen.id = ++lastId_;
     return screen;

@@ -30,7 +30,6 @@ class ClearedScreens {
 
     // Oldest first.
     const std::list<ClearedScreen>& All() const { return screens_; }
-    std::list<ClearedScreen>& All() { return screens_; }
 
   private:
     // A list, so that a screen stays where it is while others come and go.

@@ -3,6 +3,7 @@
 #include <utility>
 
 namespace hushpane {
+
 HidingSession::HidingSession(Platform& platform, const Settings& settings, std::string caption,
                              std::function<WindowHandle()> ownerWindow,
                              std::function<bool()> pressByMouse, std::function<void()> frontDecided)
@@ -56,13 +57,9 @@ void HidingSession::HideTrayButtons() {
 }
 
 void HidingSession::ShowTrayButtons() {
-    ClearedScreen* screen = screens_.Showing();
-    if (screen == nullptr) {
-        // That screen is back already: it took nothing from the notification area.
-        RecordChanged();
-        return;
-    }
-    trayHider_.ShowTrayButtons(*screen);
+    // None when that screen is back already: it took nothing from the notification area, and
+    // the record said so as it ended.
+    if (ClearedScreen* screen = screens_.Showing()) trayHider_.ShowTrayButtons(*screen);
 }
 
 void HidingSession::OpenAfterHide() {

@@ -44,10 +44,8 @@ class BackgroundJobs {
     template <typename Result>
     void Run(std::function<Result()> work, std::function<void(Result)> done) {
         std::shared_ptr<Result> result(new Result());
-        worker_.Run([work = std::move(work), result] { *result = work(); },
-                    [lives = ownerLives_, done = std::move(done), result] {
-                        if (*lives) done(std::move(*result));
-                    });
+        Run([work = std::move(work), result] { *result = work(); },
+            [done = std::move(done), result] { done(std::move(*result)); });
     }
     void Run(std::function<void()> work, std::function<void()> done) {
         worker_.Run(std::move(work), [lives = ownerLives_, done = std::move(done)] {
