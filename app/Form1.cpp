@@ -77,6 +77,7 @@ void TForm1::ShowTrayIcon() {
 
 void TForm1::TaskbarCreated() {
     TrayIcon1.ShellRestarted();
+    session_.ShellRestarted();
 }
 
 void TForm1::FormActivate() {

@@ -46,7 +46,8 @@ class TForm1 {
     void ApplicationEvents1Message(const QueuedMessage& Msg);
     // The window exists: its notification-area icon goes up.
     void ShowTrayIcon();
-    // The shell has (re)started and lost every icon.
+    // The shell has (re)started and lost every icon: ours goes up again, and while the screen is
+    // cleared the icons its programs add again go.
     void TaskbarCreated();
 
     [[nodiscard]] SettingsFileOutcome LoadSettings();

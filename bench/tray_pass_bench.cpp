@@ -21,6 +21,7 @@
 #include "platform/win32/Win32BackgroundWorker.h"
 #include "platform/win32/Win32MessageBoxes.h"
 #include "platform/win32/Win32NotificationArea.h"
+#include "platform/win32/Win32Ticker.h"
 #include "platform/win32/Win32WindowManager.h"
 
 namespace {
@@ -153,7 +154,8 @@ double HiderPassSeconds() {
     hushpane::win32::Win32MessageBoxes boxes;
     hushpane::ClearedScreens screens;
     hushpane::win32::Win32BackgroundWorker worker;
-    hushpane::TrayHider hider(windows, area, boxes, worker, screens, "Hushpane", [] {});
+    hushpane::win32::Win32Tickers tickers;
+    hushpane::TrayHider hider(windows, area, boxes, worker, tickers, screens, "Hushpane", [] {});
     hider.FindTrayWindows();
     const auto start = Clock::now();
     // Each pass on the program's own worker thread, timed until it has ended.

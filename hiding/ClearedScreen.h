@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "hiding/RecordedTrayIcon.h"
 #include "hiding/RecordedWindow.h"
 #include "platform/Types.h"
 
@@ -25,6 +26,8 @@ struct ClearedScreen {
     // the shell process whose commands they are.
     std::vector<std::int32_t> trayButtons;
     std::uint32_t trayShellProcessId = 0;
+    // The icons the hide took from a taskbar that draws them itself, in the order they went.
+    std::vector<RecordedTrayIcon> trayIcons;
     // The chevron beside the icons, if the hide hid it.
     std::optional<RecordedWindow> trayChevron;
     // The volume the hide muted; 0 when none.
@@ -37,8 +40,8 @@ struct ClearedScreen {
     }
     // The show has brought back everything the hide took.
     bool IsBack() const {
-        return showing && windows.empty() && trayButtons.empty() && !trayChevron &&
-               savedVolume == 0;
+        return showing && windows.empty() && trayButtons.empty() && trayIcons.empty() &&
+               !trayChevron && savedVolume == 0;
     }
 };
 

@@ -9,6 +9,8 @@ constexpr std::string_view kHeader = "Hushpane hidden 1";
 constexpr std::string_view kRun = "run";
 constexpr std::string_view kWindow = "window";
 constexpr std::string_view kButton = "button";
+constexpr std::string_view kIcon = "icon";
+constexpr std::string_view kGuidIcon = "guidicon";
 constexpr std::string_view kVolume = "volume";
 constexpr std::string_view kEnd = "end";
 // Far more than any desktop holds; a bigger file is not one of ours.
@@ -29,9 +31,14 @@ bool ParseNumber(std::string_view word, Number& value) {
     return error == std::errc() && stop == word.data() + word.size();
 }
 
+// What a line can carry as its last field, which runs to the end of the line.
+bool CanEndALine(const std::string& text) {
+    return !text.empty() && text.find_first_of("\r\n") == std::string::npos;
+}
+
 // What a window line can carry: the reader takes the class as the rest of its line.
 bool CanBeWritten(const RecordedWindow& window) {
-    return !window.className.empty() && window.className.find_first_of("\r\n") == std::string::npos;
+    return CanEndALine(window.className);
 }
 
 // Reads one line after the header into the record; one that is not a line of the format leaves
@@ -66,6 +73,27 @@ void ParseLine(std::string_view line, HiddenRecord& record) {
         record.buttons.push_back(command);
         return;
     }
+    if (kind == kIcon) {
+        RecordedTrayIcon icon;
+        std::uint32_t handle = 0;
+        if (!ParseNumber(NextWord(line), handle) || handle == 0 ||
+            !ParseNumber(NextWord(line), icon.window.processId) ||
+            !ParseNumber(NextWord(line), icon.uid) || line.empty()) {
+            return;
+        }
+        icon.window.handle = HandleFromBits(handle);
+        icon.window.className = line;
+        record.icons.push_back(icon);
+        return;
+    }
+    if (kind == kGuidIcon) {
+        RecordedTrayIcon icon;
+        icon.guid = NextWord(line);
+        if (icon.guid.empty() || line.empty()) return;
+        icon.executable = line;
+        record.icons.push_back(icon);
+        return;
+    }
     if (kind == kVolume) {
         std::uint32_t volume = 0;
         if (record.savedVolume != 0 || !ParseNumber(NextWord(line), volume) || volume == 0 ||
@@ -93,6 +121,20 @@ std::string FormatHiddenRecord(const HiddenRecord& record) {
     for (const std::int32_t command : record.buttons) {
         text += std::string(kButton) + ' ' + std::to_string(command) + ' ' +
                 std::to_string(record.shellProcessId) + '\n';
+    }
+    for (const RecordedTrayIcon& icon : record.icons) {
+        if (icon.guid.empty()) {
+            if (!CanBeWritten(icon.window)) continue;
+            text += std::string(kIcon) + ' ' + std::to_string(HandleBits(icon.window.handle)) +
+                    ' ' + std::to_string(icon.window.processId) + ' ' + std::to_string(icon.uid) +
+                    ' ' + icon.window.className + '\n';
+        } else {
+            if (icon.guid.find_first_of(" \r\n") != std::string::npos ||
+                !CanEndALine(icon.executable)) {
+                continue;
+            }
+            text += std::string(kGuidIcon) + ' ' + icon.guid + ' ' + icon.executable + '\n';
+        }
     }
     if (record.savedVolume != 0) {
         text += std::string(kVolume) + ' ' + std::to_string(record.savedVolume) + '\n';

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hiding/RecordedTrayIcon.h"
 #include "hiding/RecordedWindow.h"
 
 namespace hushpane {
@@ -20,6 +21,9 @@ struct HiddenRecord {
     // The notification area's buttons, by command, in the shell process that had them.
     std::uint32_t shellProcessId = 0;
     std::vector<std::int32_t> buttons;
+    // The icons of a taskbar that draws them itself. The record keeps an icon's executable only
+    // for one named by its GUID, the one kind that is named by it.
+    std::vector<RecordedTrayIcon> icons;
     // The volume a hide muted; 0 when none.
     std::uint32_t savedVolume = 0;
 

@@ -7,7 +7,8 @@ namespace hushpane {
 
 void HiddenRecordKeeper::Save() {
     const HiddenRecord record = Current();
-    if (record.windows.empty() && record.buttons.empty() && record.savedVolume == 0) {
+    if (record.windows.empty() && record.buttons.empty() && record.icons.empty() &&
+        record.savedVolume == 0) {
         file_.Remove();
         return;
     }
@@ -26,6 +27,7 @@ HiddenRecord HiddenRecordKeeper::Current() {
         record.windows.insert(record.windows.end(), screen.windows.begin(), screen.windows.end());
         if (screen.trayChevron) record.windows.push_back(*screen.trayChevron);
         if (screen.savedVolume != 0) record.savedVolume = screen.savedVolume;
+        record.icons.insert(record.icons.end(), screen.trayIcons.begin(), screen.trayIcons.end());
         if (screen.trayButtons.empty()) continue;
         // The buttons of a shell that has restarted since are gone with it; the newest shell's
         // are the ones that can come back.
@@ -52,7 +54,8 @@ void HiddenRecordKeeper::ReplayLeftover(WindowHider& windowHider, TrayHider& tra
     if (record->savedVolume != 0) muter.RestoreVolume(record->savedVolume);
     // The record goes once the buttons are back too, and says what a press has hidden since,
     // if one came first.
-    trayHider.ShowLeftoverButtons(record->shellProcessId, record->buttons, [this] { Save(); });
+    trayHider.ShowLeftoverButtons(record->shellProcessId, record->buttons, record->icons,
+                                  [this] { Save(); });
 }
 
 }  // namespace hushpane

@@ -20,7 +20,7 @@ HidingSession::HidingSession(Platform& platform, const Settings& settings, std::
                  RecordChanged();
              }),
       trayHider_(platform.windows, platform.notificationArea, platform.boxes, platform.worker,
-                 screens_, std::move(caption), [this] { RecordChanged(); }),
+                 platform.tickers, screens_, std::move(caption), [this] { RecordChanged(); }),
       muter_(platform.mixer, [this] { RecordChanged(); }),
       record_(platform.hiddenRecord, platform.kernel, screens_),
       opener_(platform.shell) {}
@@ -60,6 +60,10 @@ void HidingSession::ShowTrayButtons() {
     // None when that screen is back already: it took nothing from the notification area, and
     // the record said so as it ended.
     if (ClearedScreen* screen = screens_.Showing()) trayHider_.ShowTrayButtons(*screen);
+}
+
+void HidingSession::ShellRestarted() {
+    trayHider_.ShellRestarted();
 }
 
 void HidingSession::OpenAfterHide() {

@@ -46,6 +46,8 @@ class HidingSession : public ToggleActions {
     void OpenAfterHide() override;
     void PutSavedVolumeBack() override;
     void UserInput() override;
+    // The shell has started again ("TaskbarCreated"): a cleared screen's icons go again.
+    void ShellRestarted();
 
     const ClearedScreens& screens() const { return screens_; }
     NotificationAreaWindows trayWindows() const { return trayHider_.TrayWindows(); }

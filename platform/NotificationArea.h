@@ -19,14 +19,31 @@ struct NotificationAreaWindows {
     bool operator==(const NotificationAreaWindows&) const = default;
 };
 
-// One button of the notification area's toolbar.
+// An icon of a taskbar that draws its notification area itself (Windows 11, Wine's desktop), as
+// its program named it to the shell: by a window of the program's and the icon's number there,
+// or by a GUID the shell ties to the program's executable.
+struct ShellDrawnIcon {
+    // kNoWindow for an icon named by its GUID.
+    WindowHandle window = kNoWindow;
+    std::uint32_t uid = 0;
+    // "{...}" for an icon named by its GUID; empty otherwise.
+    std::string guid;
+    // The program's executable as the shell's list names it.
+    std::string executable;
+
+    bool operator==(const ShellDrawnIcon&) const = default;
+};
+
+// One icon of the notification area: a button of the classic toolbar, or one the shell draws.
 struct TrayButton {
-    // The identifier the toolbar knows the button by.
+    // The identifier the classic toolbar knows the button by.
     std::int32_t command = 0;
     // Its tooltip in the ANSI code page; empty when it cannot be read.
     std::string text;
     // Hidden already, or the shell would not say that it is not.
     bool hidden = false;
+    // Set where the taskbar draws its icons itself: the icon is named by this, not by command.
+    std::optional<ShellDrawnIcon> icon;
 
     bool operator==(const TrayButton&) const = default;
 };
@@ -41,16 +58,21 @@ class NotificationAreaPass {
 
     // The toolbar's buttons in its order, as far as the shell lists them: a button whose
     // description cannot be read is left out, and a shell that stops answering ends the list
-    // there. Empty when the shell's memory is out of this program's reach.
+    // there. Empty when the shell's memory is out of this program's reach. Where the taskbar has
+    // no classic toolbar, the icons the shell's own list names that the shell holds now.
     virtual std::vector<TrayButton> ListButtons() = 0;
     // Nothing when the shell does not say.
     virtual std::optional<bool> IsButtonHidden(std::int32_t command) = 0;
     virtual void SetButtonHidden(std::int32_t command, bool hidden) = 0;
+    // An icon the shell draws itself; false when the shell refused: it holds no such icon (any
+    // more), or the icon is named by a GUID of another program's.
+    virtual bool SetIconHidden(const ShellDrawnIcon& icon, bool hidden) = 0;
     // Has the taskbar lay its notification area out again, closing or reopening the gaps.
     virtual void RelayOut() = 0;
 };
 
-// The notification area of the shell's taskbar.
+// The notification area of the shell's taskbar, by whichever route the taskbar offers: the
+// classic toolbar where there is one, the shell's own list of icons where it draws them itself.
 class NotificationArea {
   public:
     virtual ~NotificationArea() = default;

@@ -21,6 +21,9 @@ class WindowManager {
     // Calls visit once per top-level window, in the system's order, before returning. Under Wine
     // the message-only windows come too; none of them is ever visible.
     virtual void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) = 0;
+    // Calls visit once per message-only window (HWND_MESSAGE's children), which Windows leaves
+    // out of the top-level windows.
+    virtual void EnumerateMessageOnlyWindows(const std::function<void(WindowHandle)>& visit) = 0;
     virtual bool IsWindow(WindowHandle window) = 0;
     virtual bool IsWindowVisible(WindowHandle window) = 0;
     // Whether a window known to stand on the desktop, as every window a hide took does, is

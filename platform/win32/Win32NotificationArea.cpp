@@ -38,13 +38,16 @@ WPARAM CommandParameter(std::int32_t command) {
 class Win32NotificationAreaPass : public NotificationAreaPass {
   public:
     Win32NotificationAreaPass(const NotificationAreaWindows& windows, ProcessOpener openProcess,
-                              bool selfIs64Bit)
+                              bool selfIs64Bit, ShellDrawnIconFinder& shellDrawnIcons)
         : taskbar_(windows.taskbar),
           toolbar_(windows.toolbar),
           openProcess_(openProcess),
-          selfIs64Bit_(selfIs64Bit) {}
+          selfIs64Bit_(selfIs64Bit),
+          shellDrawnIcons_(shellDrawnIcons) {}
 
     std::vector<TrayButton> ListButtons() override {
+        // No classic toolbar: the taskbar draws its icons itself.
+        if (toolbar_ == kNoWindow) return shellDrawnIcons_.ListIcons();
         std::vector<TrayButton> buttons;
         DWORD processId = 0;
         GetWindowThreadProcessId(ToHwnd(toolbar_), &processId);
@@ -93,8 +96,14 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
         }
     }
 
+    bool SetIconHidden(const ShellDrawnIcon& icon, bool hidden) override {
+        return shellDrawnIcons_.SetHidden(icon, hidden);
+    }
+
+    // Only the classic area waits to be laid out; a taskbar that draws its icons itself does so
+    // as they change.
     void RelayOut() override {
-        if (taskbar_ == kNoWindow) return;
+        if (taskbar_ == kNoWindow || toolbar_ == kNoWindow) return;
         messenger_.Tell(taskbar_, WM_SIZE, SIZE_RESTORED, 0);
     }
 
@@ -117,7 +126,7 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
         if (!record) return;
         const bool hidden = IsButtonHidden(record->command).value_or(true);
         const std::string text = NarrowToAnsi(ReadTrayButtonText(*shell_, record->textAddress));
-        buttons.push_back({record->command, text, hidden});
+        buttons.push_back({record->command, text, hidden, std::nullopt});
     }
 
     WindowHandle taskbar_;
@@ -127,6 +136,7 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
     Win32WindowMessages messages_;
     ShellMessenger messenger_{messages_};
     std::optional<RemoteProcess> shell_;
+    ShellDrawnIconFinder& shellDrawnIcons_;
 };
 
 }  // namespace
@@ -144,7 +154,8 @@ WindowHandle Win32NotificationArea::FindChevron(WindowHandle taskbar) {
 
 std::unique_ptr<NotificationAreaPass> Win32NotificationArea::BeginPass(
     const NotificationAreaWindows& windows) {
-    return std::make_unique<Win32NotificationAreaPass>(windows, openProcess_, selfIs64Bit_);
+    return std::make_unique<Win32NotificationAreaPass>(windows, openProcess_, selfIs64Bit_,
+                                                       shellDrawnIcons_);
 }
 
 }  // namespace hushpane::win32

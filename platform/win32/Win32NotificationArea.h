@@ -3,13 +3,20 @@
 #include <windows.h>
 
 #include "platform/NotificationArea.h"
+#include "platform/ShellDrawnIconFinder.h"
 #include "platform/win32/RemoteProcess.h"
+#include "platform/win32/Win32NotifyIconList.h"
+#include "platform/win32/Win32RunningPrograms.h"
+#include "platform/win32/Win32ShellNotifyIcons.h"
+#include "platform/win32/Win32WindowManager.h"
 
 namespace hushpane::win32 {
 
-// The classic notification area of the shell's taskbar: its windows found by class, and its
-// toolbar's buttons listed by having the toolbar copy each description into a buffer reserved
-// in the shell's process and reading it from there.
+// The notification area of the shell's taskbar. Where it is the classic one, its windows are
+// found by class, and its toolbar's buttons listed by having the toolbar copy each description
+// into a buffer reserved in the shell's process and reading it from there. Where the taskbar
+// has no classic toolbar (Windows 11, Wine's desktop), the icons are those of the shell's own
+// list, found and changed through Shell_NotifyIcon.
 class Win32NotificationArea : public NotificationArea {
   public:
     // selfIs64Bit: whether this program's addresses are 8 bytes, which tells whether a 64-bit
@@ -27,6 +34,12 @@ class Win32NotificationArea : public NotificationArea {
   private:
     ProcessOpener openProcess_;
     bool selfIs64Bit_;
+    Win32NotifyIconList iconList_;
+    Win32RunningPrograms programs_;
+    Win32WindowManager windows_;
+    Win32ShellNotifyIcons shellIcons_;
+    // Used from the worker's thread only, as every pass is.
+    ShellDrawnIconFinder shellDrawnIcons_{iconList_, programs_, windows_, shellIcons_};
 };
 
 }  // namespace hushpane::win32

@@ -27,6 +27,17 @@ void Win32WindowManager::EnumerateTopLevelWindows(const std::function<void(Windo
     EnumDesktopWindows(nullptr, VisitWindow, reinterpret_cast<LPARAM>(&visit));
 }
 
+// The message-only windows are the children of HWND_MESSAGE, listed one after another by
+// FindWindowEx: EnumWindows and EnumChildWindows leave them out.
+// https://learn.microsoft.com/en-us/windows/win32/winmsg/window-features#message-only-windows
+void Win32WindowManager::EnumerateMessageOnlyWindows(
+    const std::function<void(WindowHandle)>& visit) {
+    for (HWND window = FindWindowExW(HWND_MESSAGE, nullptr, nullptr, nullptr); window != nullptr;
+         window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr)) {
+        visit(FromHwnd(window));
+    }
+}
+
 bool Win32WindowManager::IsWindow(WindowHandle window) {
     return ::IsWindow(ToHwnd(window));
 }

@@ -10,6 +10,7 @@ namespace hushpane::win32 {
 class Win32WindowManager : public WindowManager {
   public:
     void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) override;
+    void EnumerateMessageOnlyWindows(const std::function<void(WindowHandle)>& visit) override;
     bool IsWindow(WindowHandle window) override;
     bool IsWindowVisible(WindowHandle window) override;
     bool IsShown(WindowHandle window) override;

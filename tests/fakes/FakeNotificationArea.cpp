@@ -34,6 +34,16 @@ class FakeNotificationAreaPass : public NotificationAreaPass {
         if (TrayButton* button = area_.ButtonWith(command)) button->hidden = hidden;
     }
 
+    bool SetIconHidden(const ShellDrawnIcon& icon, bool hidden) override {
+        area_.log_.Add((hidden ? "hide icon " : "show icon ") + std::to_string(icon.uid));
+        const auto& refusing = area_.refusingIcons;
+        if (std::find(refusing.begin(), refusing.end(), icon) != refusing.end()) return false;
+        TrayButton* button = area_.ButtonWith(icon);
+        if (button == nullptr) return false;
+        button->hidden = hidden;
+        return true;
+    }
+
     void RelayOut() override { area_.log_.Add("relayout"); }
 
   private:
@@ -57,7 +67,13 @@ std::vector<std::int32_t> FakeNotificationArea::HiddenCommands() const {
 TrayButton* FakeNotificationArea::ButtonWith(std::int32_t command) {
     const auto button =
         std::find_if(buttons.begin(), buttons.end(),
-                     [command](const TrayButton& b) { return b.command == command; });
+                     [command](const TrayButton& b) { return !b.icon && b.command == command; });
+    return button == buttons.end() ? nullptr : &*button;
+}
+
+TrayButton* FakeNotificationArea::ButtonWith(const ShellDrawnIcon& icon) {
+    const auto button = std::find_if(buttons.begin(), buttons.end(),
+                                     [&icon](const TrayButton& b) { return b.icon == icon; });
     return button == buttons.end() ? nullptr : &*button;
 }
 

@@ -13,7 +13,9 @@ namespace hushpane::fake {
 
 // A notification area that answers from a plain list of buttons and logs what each pass asks
 // of it: "list buttons", "ask button <command>", "hide button <command>",
-// "show button <command>", "relayout", and "end of pass" when the pass goes.
+// "show button <command>", "hide icon <uid>", "show icon <uid>", "relayout", and "end of pass"
+// when the pass goes. A button with an icon stands for an icon of a taskbar that draws them
+// itself, and is changed by that icon only.
 class FakeNotificationArea : public NotificationArea {
   public:
     explicit FakeNotificationArea(CallLog& log) : log_(log) {}
@@ -28,6 +30,8 @@ class FakeNotificationArea : public NotificationArea {
     std::optional<std::size_t> reachable;
     // Buttons the toolbar will not hide: they stay as they are.
     std::vector<std::int32_t> refusingToHide;
+    // Icons the shell no longer holds, or will not change for us: it refuses them.
+    std::vector<ShellDrawnIcon> refusingIcons;
     // The windows each pass was begun with, in order.
     std::vector<NotificationAreaWindows> passes;
 
@@ -44,6 +48,7 @@ class FakeNotificationArea : public NotificationArea {
   private:
     friend class FakeNotificationAreaPass;
     TrayButton* ButtonWith(std::int32_t command);
+    TrayButton* ButtonWith(const ShellDrawnIcon& icon);
 
     CallLog& log_;
 };

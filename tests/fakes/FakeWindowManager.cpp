@@ -22,13 +22,20 @@ FakeWindow* FakeWindowManager::Find(WindowHandle handle) {
 std::vector<WindowHandle> FakeWindowManager::Stack() {
     std::vector<WindowHandle> topLevel;
     for (const FakeWindow& w : windows_) {
-        if (w.parent == kNoWindow) topLevel.push_back(w.handle);
+        if (w.parent == kNoWindow && !w.messageOnly) topLevel.push_back(w.handle);
     }
     return topLevel;
 }
 
 void FakeWindowManager::EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) {
     for (WindowHandle handle : Stack()) visit(handle);
+}
+
+void FakeWindowManager::EnumerateMessageOnlyWindows(
+    const std::function<void(WindowHandle)>& visit) {
+    for (const FakeWindow& w : windows_) {
+        if (w.messageOnly) visit(w.handle);
+    }
 }
 
 WindowHandle FakeWindowManager::FindTopLevelWindow(const std::string& className) {

@@ -25,6 +25,8 @@ struct FakeWindow {
     bool refusesRequests = false;
     // The desktop window manager's cloaking reason; none where it cannot be read.
     std::optional<std::uint32_t> cloaked = 0u;
+    // A message-only window: listed apart from the top-level ones, as Windows lists it.
+    bool messageOnly = false;
 };
 
 // A desktop of windows in enumeration order, which is the stack from front to back. Destroyed
@@ -53,6 +55,7 @@ class FakeWindowManager : public WindowManager {
     std::vector<WindowHandle> Stack();
 
     void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) override;
+    void EnumerateMessageOnlyWindows(const std::function<void(WindowHandle)>& visit) override;
     bool IsWindow(WindowHandle window) override;
     bool IsWindowVisible(WindowHandle window) override;
     bool IsShown(WindowHandle window) override { return Visible(window); }

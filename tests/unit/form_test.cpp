@@ -51,6 +51,8 @@ class FormTest : public ::testing::Test {
         }
         return texts;
     }
+    // The icon keeper makes its ticker last, after the hiding engine's parts.
+    fake::FakeTicker& IconKeeperTicker() { return fakes.tickers.Made(fakes.tickers.Count() - 1); }
 };
 
 TEST_F(FormTest, ClosingSavesThePageThatShowsAndNothingForTheAboutPage) {
@@ -113,14 +115,14 @@ TEST_F(FormTest, WorkGivenDuringTheLastCloseEndsBeforeTheWindowGoesAndNoneAfter)
     fakes.boxes.whileOpen = [&] {
         fakes.hookLibrary.hooksAllowed = false;
         // The icon's retry comes round while the box is open.
-        fakes.tickers.Made(2).Tick();
+        IconKeeperTicker().Tick();
     };
     ASSERT_EQ(fakes.worker.Waiting(), 0u);
 
     EXPECT_TRUE(form.FormClose());
     EXPECT_EQ(fakes.notificationIcon.adds, addsAtStart + 1) << "the retry ended before the close";
     EXPECT_EQ(fakes.worker.Waiting(), 0u);
-    EXPECT_FALSE(fakes.tickers.Made(2).running);
+    EXPECT_FALSE(IconKeeperTicker().running);
     // A shell that restarts now, while the window goes, gets no icon that would outlive it.
     form.TaskbarCreated();
     EXPECT_EQ(fakes.worker.Waiting(), 0u);

@@ -9,6 +9,7 @@
 #include "tests/fakes/FakeBackgroundWorker.h"
 #include "tests/fakes/FakeMessageBoxes.h"
 #include "tests/fakes/FakeNotificationArea.h"
+#include "tests/fakes/FakeTime.h"
 #include "tests/fakes/FakeWindowManager.h"
 
 namespace hushpane {
@@ -50,8 +51,9 @@ class Desk {
     fake::FakeNotificationArea area{log};
     fake::FakeMessageBoxes boxes{log};
     fake::FakeBackgroundWorker worker;
+    fake::FakeTickers tickers;
     ClearedScreens screens;
-    TrayHider hider{windows, area, boxes, worker, screens, kCaption, [this] {
+    TrayHider hider{windows, area, boxes, worker, tickers, screens, kCaption, [this] {
                         screens.EndThoseBack();
                         log.Add("record");
                     }};
@@ -115,7 +117,7 @@ class Desk {
 };
 
 TrayButton Button(std::int32_t command, std::string text, bool hidden = false) {
-    return {command, std::move(text), hidden};
+    return {command, std::move(text), hidden, std::nullopt};
 }
 
 struct TextCase {
@@ -310,22 +312,6 @@ TEST(TrayHiderTest, AShellWhoseButtonsAreOutOfReachKeepsThemButLosesItsChevron) 
     EXPECT_FALSE(desk.windows.Visible(kTray.chevron));
 }
 
-TEST(TrayHiderTest, ATaskbarWithoutTheClassicNotificationAreaIsLeftAloneWithoutAWord) {
-    Desk desk;
-    // A taskbar the shell draws itself: no notification area window inside it.
-    desk.windows.Add({0x300, "", true, "", kNoWindow, kShellProcess});
-    desk.area.windows = {0x300, kNoWindow};
-    desk.hider.FindTrayWindows();
-    ClearedScreen& screen = desk.screens.Clear();
-    screen.trayButtons = {42};
-
-    desk.hider.HideTrayButtons(screen);
-    EXPECT_TRUE(desk.log.calls.empty());
-    EXPECT_TRUE(desk.area.passes.empty());
-    EXPECT_TRUE(desk.boxes.shown.empty());
-    EXPECT_EQ(desk.HiddenButtons(), (Commands{42}));
-}
-
 TEST(TrayHiderTest, AToolbarWhoseProcessIsUnknownShowsTheMessageAndTouchesNothing) {
     Desk desk;
     desk.AddShell({Button(1, "QQ")}, {.processId = 0});
@@ -405,12 +391,13 @@ TEST(TrayHiderTest, ShowsTheButtonsALeftoverRecordNamesOnlyInTheSameShellAndOnly
                    Button(3, "Hidden by its own program", true)});
     desk.hider.FindTrayWindows();
 
-    desk.hider.ShowLeftoverButtons(kRestartedShellProcess, {1, 2}, [&] { desk.log.Add("done"); });
+    desk.hider.ShowLeftoverButtons(kRestartedShellProcess, {1, 2}, {},
+                                   [&] { desk.log.Add("done"); });
     EXPECT_EQ(desk.area.HiddenCommands(), (Commands{1, 3})) << "another shell's buttons";
     EXPECT_TRUE(desk.area.passes.empty());
 
     // 4: a button the toolbar does not know, which it says nothing about.
-    desk.hider.ShowLeftoverButtons(kShellProcess, {1, 2, 4}, [&] { desk.log.Add("done"); });
+    desk.hider.ShowLeftoverButtons(kShellProcess, {1, 2, 4}, {}, [&] { desk.log.Add("done"); });
     EXPECT_EQ(desk.area.HiddenCommands(), (Commands{3}));
     EXPECT_EQ(desk.CommandsLogged("ask button "), (Commands{1, 2, 4}));
     EXPECT_EQ(desk.CommandsLogged("show button "), (Commands{1}));

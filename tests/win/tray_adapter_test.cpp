@@ -22,6 +22,7 @@
 #include "platform/win32/Win32NotificationArea.h"
 #include "platform/win32/Win32WindowManager.h"
 #include "tests/fakes/FakeBackgroundWorker.h"
+#include "tests/fakes/FakeTime.h"
 
 namespace hushpane {
 namespace {
@@ -260,7 +261,7 @@ class TestShellArea : public NotificationArea {
 struct RealTrayPass {
     RealTrayPass(const TestShell& shell, win32::Win32NotificationArea& area)
         : shellArea(area, shell),
-          hider(windows, shellArea, boxes, worker, screens, "Hushpane", [] {}) {
+          hider(windows, shellArea, boxes, worker, tickers, screens, "Hushpane", [] {}) {
         hider.FindTrayWindows();
     }
 
@@ -273,6 +274,7 @@ struct RealTrayPass {
     TestShellArea shellArea;
     // The passes run here, in turn, as the worker thread would run them.
     fake::FakeBackgroundWorker worker;
+    fake::FakeTickers tickers;
     ClearedScreens screens;
     TrayHider hider;
 };
