@@ -72,8 +72,11 @@ TrayButton* FakeNotificationArea::ButtonWith(std::int32_t command) {
 }
 
 TrayButton* FakeNotificationArea::ButtonWith(const ShellDrawnIcon& icon) {
-    const auto button = std::find_if(buttons.begin(), buttons.end(),
-                                     [&icon](const TrayButton& b) { return b.icon == icon; });
+    // The shell knows an icon by its window and number, or by its GUID.
+    const auto button = std::find_if(buttons.begin(), buttons.end(), [&icon](const TrayButton& b) {
+        return b.icon && b.icon->window == icon.window && b.icon->uid == icon.uid &&
+               b.icon->guid == icon.guid;
+    });
     return button == buttons.end() ? nullptr : &*button;
 }
 

@@ -393,6 +393,51 @@ TEST_F(FormTest, TheRecordKeepsTheButtonsUntilTheBusyShellHasShownThem) {
     EXPECT_FALSE(fakes.hiddenRecord.contents.has_value());
 }
 
+// A taskbar that draws its icons itself, with one icon of a program's message-only window.
+void AddDrawingTaskbar(fake::FakePlatform& platform) {
+    platform.windows.Add({0x300, "", true, "Shell_TrayWnd", kNoWindow, 900});
+    platform.windows.Add({0x310, "", false, "Holder", kNoWindow, 43});
+    platform.trayArea.windows = {0x300, kNoWindow};
+    platform.trayArea.buttons = {{0, "Chat", false, ShellDrawnIcon{0x310, 4, {}, "chat.exe"}}};
+}
+
+TEST_F(FormTest, ATaskbarsDrawnIconsAreNamedByTheRecordAndANewStartBringsThemBack) {
+    AddDrawingTaskbar(fakes);
+    Start();
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, kVkEscape});
+    ASSERT_TRUE(fakes.trayArea.buttons[0].hidden);
+    const HiddenRecord record = RecordOf(fakes);
+    ASSERT_EQ(record.icons.size(), 1u);
+    EXPECT_EQ(record.icons[0].window, (RecordedWindow{0x310, 43, "Holder"}));
+    EXPECT_EQ(record.icons[0].uid, 4u);
+
+    // The run is killed; the next one reads what it left.
+    fake::FakePlatform next;
+    next.kernel.processId = 701;
+    next.kernel.running = {{701, 8000}};
+    AddDrawingTaskbar(next);
+    next.trayArea.buttons[0].hidden = true;
+    next.hiddenRecord.contents = fakes.hiddenRecord.contents;
+    TForm1 nextForm(next.platform);
+    nextForm.Handle = kMainWindow;
+    ASSERT_FALSE(nextForm.FormCreate().has_value());
+    EXPECT_FALSE(next.trayArea.buttons[0].hidden);
+    EXPECT_FALSE(next.hiddenRecord.contents.has_value());
+}
+
+TEST_F(FormTest, AShellRestartWhileClearedTakesTheIconsItsProgramsAddAgain) {
+    AddDrawingTaskbar(fakes);
+    Start();
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, kVkEscape});
+    fakes.trayArea.buttons[0].hidden = false;
+
+    form.TaskbarCreated();
+    EXPECT_TRUE(fakes.trayArea.buttons[0].hidden);
+    form.ApplicationEvents1Message({0x999, HookNotifyMessage, 0, kVkEscape});
+    EXPECT_FALSE(fakes.trayArea.buttons[0].hidden);
+    EXPECT_FALSE(fakes.hiddenRecord.contents.has_value());
+}
+
 TEST_F(FormTest, APressWhoseRecordCannotBeWrittenGoesOnWithoutAWord) {
     fakes.hiddenRecord.writeFails = true;
     fakes.windows.Add({0x111, "Editor"});

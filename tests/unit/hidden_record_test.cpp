@@ -17,6 +17,14 @@ HiddenRecord FullRecord() {
     record.windows = {{0x10010, 77, "Notepad"}, {high, 78, "Class With Spaces"}};
     record.shellProcessId = 900;
     record.buttons = {101, -5, INT32_MIN};
+    // An icon of a taskbar that draws them itself, by its window, and one by its GUID.
+    RecordedTrayIcon byWindow;
+    byWindow.window = {0x40040, 81, "Chat Window"};
+    byWindow.uid = 7;
+    RecordedTrayIcon byGuid;
+    byGuid.guid = "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}";
+    byGuid.executable = "C:\\Program Files\\Chat App\\chat.exe";
+    record.icons = {byWindow, byGuid};
     record.savedVolume = 65535;
     return record;
 }
@@ -102,6 +110,10 @@ TEST(HiddenRecordTest, PassesOverALineItCannotReadAndKeepsTheRest) {
         {"negative process", "window 17 -2 X\n"},
         {"a button of another shell", "button 2 8\n"},
         {"button with more", "button 2 7 x\n"},
+        {"icon without class", "icon 17 2 3\n"},
+        {"icon without number", "icon 17 2 X\n"},
+        {"icon handle 0", "icon 0 2 3 X\n"},
+        {"GUID icon without executable", "guidicon {0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}\n"},
         {"volume 0", "volume 0\n"},
         {"unknown line", "mouse 5\n"},
         {"empty line", "\n"},
@@ -127,6 +139,18 @@ TEST(HiddenRecordTest, NeverWritesALineTheReaderWouldPassOver) {
     const std::optional<HiddenRecord> read = ParseHiddenRecord(text);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->windows, readable);
+
+    // The same for the icons: one whose window went while listed, and a path no line can carry.
+    RecordedTrayIcon classless;
+    classless.window = {0x50050, 82, ""};
+    RecordedTrayIcon badPath;
+    badPath.guid = "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F0}";
+    badPath.executable = "C:\\a\rb.exe";
+    record.icons.push_back(classless);
+    record.icons.push_back(badPath);
+    const std::optional<HiddenRecord> icons = ParseHiddenRecord(FormatHiddenRecord(record));
+    ASSERT_TRUE(icons.has_value());
+    EXPECT_EQ(icons->icons, FullRecord().icons);
 }
 
 }  // namespace

@@ -504,5 +504,264 @@ TEST(TrayHiderTest, KeepsTheToolbarItFoundWhileThatStillExists) {
     EXPECT_TRUE(desk.EndsWithTaskbarLayout(kRestartedTray.taskbar));
 }
 
+// A taskbar that draws its icons itself (Windows 11): no toolbar inside it, and icons named by
+// their programs' windows. kChat has two windows; its icon lives on the message-only one.
+constexpr WindowHandle kDrawingTaskbar = 0x300;
+constexpr WindowHandle kRestartedDrawingTaskbar = 0x400;
+constexpr WindowHandle kChatWindow = 0x510;
+constexpr WindowHandle kSyncWindow = 0x520;
+constexpr WindowHandle kOwnWindow = 0x530;
+constexpr WindowHandle kMixerWindow = 0x540;
+constexpr std::uint32_t kChatProcess = 51;
+constexpr const char* kChatGuid = "{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}";
+
+TrayButton Icon(WindowHandle window, std::uint32_t uid, std::string text, bool hidden = false) {
+    return {0, std::move(text), hidden, ShellDrawnIcon{window, uid, {}, "x.exe"}};
+}
+TrayButton GuidIcon(std::string text) {
+    return {0, std::move(text), false, ShellDrawnIcon{kNoWindow, 0, kChatGuid, "chat.exe"}};
+}
+
+// The icons' windows, and a taskbar without the classic notification area.
+void AddDrawingShell(Desk& desk, std::vector<TrayButton> icons,
+                     WindowHandle taskbar = kDrawingTaskbar) {
+    desk.windows.Add({taskbar, "", true, "Shell_TrayWnd", kNoWindow, kShellProcess});
+    for (const TrayButton& icon : icons) {
+        if (icon.icon->window == kNoWindow || desk.windows.Find(icon.icon->window)) continue;
+        desk.windows.Add({.handle = icon.icon->window,
+                          .visible = false,
+                          .className = "Holder",
+                          .processId = kChatProcess,
+                          .messageOnly = true});
+    }
+    desk.area.windows = {taskbar, kNoWindow};
+    desk.area.chevron = kNoWindow;
+    desk.area.buttons = std::move(icons);
+}
+
+std::vector<std::uint32_t> HiddenIconIds(const Desk& desk) {
+    std::vector<std::uint32_t> ids;
+    for (const TrayButton& button : desk.area.buttons) {
+        if (button.hidden) ids.push_back(button.icon->uid);
+    }
+    return ids;
+}
+
+std::vector<std::uint32_t> ScreenIconIds(const Desk& desk) {
+    std::vector<std::uint32_t> ids;
+    for (const ClearedScreen& screen : desk.screens.All()) {
+        for (const RecordedTrayIcon& icon : screen.trayIcons) ids.push_back(icon.uid);
+    }
+    return ids;
+}
+
+TEST(TrayHiderTest, ATaskbarThatDrawsItsIconsLosesThemByTheSameRuleAndGetsExactlyThoseBack) {
+    Desk desk;
+    AddDrawingShell(desk, {
+                              Icon(kChatWindow, 1, "Chat"),
+                              Icon(kMixerWindow, 2, kVolume),
+                              Icon(kOwnWindow, 3, "Hushpane"),
+                              Icon(kSyncWindow, 4, "Hidden by its own program", true),
+                              Icon(kChatWindow, 5, kLocalConnection + " 2"),
+                              Icon(kChatWindow, 6, "Chat, second icon"),
+                          });
+    desk.hider.FindTrayWindows();
+
+    desk.Hide();
+    EXPECT_TRUE(desk.boxes.shown.empty()) << "no toolbar is no error here";
+    EXPECT_EQ(ScreenIconIds(desk), (std::vector<std::uint32_t>{1, 3, 6}));
+    EXPECT_EQ(HiddenIconIds(desk), (std::vector<std::uint32_t>{1, 3, 4, 6}));
+    const auto record = std::find(desk.log.calls.begin(), desk.log.calls.end(), "record");
+    EXPECT_LT(record, std::find(desk.log.calls.begin(), desk.log.calls.end(), "hide icon 1"))
+        << "named by the record before the first goes";
+    EXPECT_EQ(desk.screens.All().back().trayIcons.front().window,
+              (RecordedWindow{kChatWindow, kChatProcess, "Holder"}));
+
+    desk.log.calls.clear();
+    desk.Show();
+    EXPECT_EQ(HiddenIconIds(desk), (std::vector<std::uint32_t>{4}));
+    EXPECT_EQ(desk.log.calls, (Texts{"show icon 1", "show icon 3", "show icon 6", "relayout",
+                                     "end of pass", "record"}));
+    EXPECT_TRUE(desk.screens.All().empty());
+}
+
+struct IconWindowCase {
+    const char* name;
+    void (*change)(Desk& desk);
+    bool shownAgain;
+};
+
+TEST(TrayHiderTest, TheShowAsksAnIconBackOnlyWhileItsWindowIsTheOneItWasHiddenFrom) {
+    const IconWindowCase cases[] = {
+        {"the same window", [](Desk&) {}, true},
+        {"its window destroyed", [](Desk& desk) { desk.windows.Destroy(kChatWindow); }, false},
+        {"its handle since given to another program's window",
+         [](Desk& desk) {
+             desk.windows.Destroy(kChatWindow);
+             desk.windows.Add({kChatWindow, "", false, "Holder", kNoWindow, 900});
+         },
+         false},
+        {"its handle since given to a window of another class",
+         [](Desk& desk) {
+             desk.windows.Destroy(kChatWindow);
+             desk.windows.Add({kChatWindow, "", false, "Other", kNoWindow, kChatProcess});
+         },
+         false},
+    };
+    for (const IconWindowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Desk desk;
+        AddDrawingShell(desk, {Icon(kChatWindow, 1, "Chat"), GuidIcon("Chat by GUID")});
+        desk.hider.FindTrayWindows();
+        desk.Hide();
+        c.change(desk);
+        desk.log.calls.clear();
+
+        desk.Show();
+        EXPECT_EQ(desk.CommandsLogged("show icon "),
+                  c.shownAgain ? (Commands{1, 0}) : (Commands{0}))
+            << "an icon named by its GUID the shell ties to its program";
+        EXPECT_TRUE(desk.screens.All().empty());
+    }
+}
+
+TEST(TrayHiderTest, AnIconTheShellRefusesLeavesTheRecordAndIsLookedForOnceMore) {
+    Desk desk;
+    AddDrawingShell(desk, {Icon(kChatWindow, 1, "Chat"), Icon(kSyncWindow, 2, "Sync")});
+    // The window that held it last time let it go.
+    desk.area.refusingIcons = {*desk.area.buttons[0].icon};
+    desk.hider.FindTrayWindows();
+
+    desk.Hide();
+    EXPECT_EQ(ScreenIconIds(desk), (std::vector<std::uint32_t>{2}));
+    EXPECT_EQ(std::count(desk.log.calls.begin(), desk.log.calls.end(), "list buttons"), 2)
+        << "listed once more, and no more than once";
+    EXPECT_EQ(desk.log.calls.back(), "record") << "the record no longer names it";
+    desk.log.calls.clear();
+    desk.Show();
+    EXPECT_EQ(desk.CommandsLogged("show icon "), (Commands{2}));
+}
+
+TEST(TrayHiderTest, AShowNeverSendsTheOldShellsButtonIdentifiersToANewToolbar) {
+    Desk desk;
+    desk.AddShell({Button(1, "QQ"), Button(2, "Mail")});
+    desk.hider.FindTrayWindows();
+    desk.Hide();
+    // The shell restarts unannounced, and the new toolbar is found by a later look.
+    desk.RemoveShell(kTray);
+    desk.AddShell({Button(1, "Other program"), Button(2, "Yet another")},
+                  {kRestartedTray, kRestartedShellProcess});
+    for (TrayButton& button : desk.area.buttons) button.hidden = true;
+    desk.hider.FindTrayWindows();
+    desk.log.calls.clear();
+
+    desk.Show();
+    EXPECT_TRUE(desk.CommandsLogged("show button ").empty());
+    EXPECT_EQ(desk.area.HiddenCommands(), (Commands{1, 2}));
+    EXPECT_TRUE(desk.screens.All().empty());
+}
+
+TEST(TrayHiderTest, AfterAShellRestartTheClassicToolbarIsEmptiedAfreshAndTheShowBringsThatBack) {
+    Desk desk;
+    desk.AddShell({Button(1, "QQ"), Button(2, kVolume)});
+    desk.hider.FindTrayWindows();
+    desk.Hide();
+    desk.RemoveShell(kTray);
+    // The programs add their icons again, under the new toolbar's own identifiers, and one more
+    // came up since the press.
+    desk.AddShell({Button(11, "QQ"), Button(12, kVolume), Button(13, "Chat")},
+                  {kRestartedTray, kRestartedShellProcess});
+    desk.log.calls.clear();
+
+    desk.hider.ShellRestarted();
+    EXPECT_EQ(desk.HiddenButtons(), (Commands{11, 13})) << "the old identifiers went with the old";
+    EXPECT_EQ(desk.screens.All().back().trayShellProcessId, kRestartedShellProcess);
+    EXPECT_EQ(desk.area.HiddenCommands(), (Commands{11, 13}));
+    EXPECT_EQ(desk.ChevronHandle(), kRestartedTray.chevron);
+    EXPECT_FALSE(desk.windows.Visible(kRestartedTray.chevron));
+    EXPECT_TRUE(desk.EndsWithTaskbarLayout(kRestartedTray.taskbar));
+    const auto record = std::find(desk.log.calls.begin(), desk.log.calls.end(), "record");
+    EXPECT_LT(record, std::find(desk.log.calls.begin(), desk.log.calls.end(), "hide button 11"));
+
+    desk.log.calls.clear();
+    desk.Show();
+    EXPECT_EQ(desk.CommandsLogged("show button "), (Commands{11, 13}));
+    EXPECT_TRUE(desk.area.HiddenCommands().empty());
+    EXPECT_TRUE(desk.windows.Visible(kRestartedTray.chevron));
+}
+
+TEST(TrayHiderTest, AfterAShellRestartTheDrawnIconsGoAgainAsTheirProgramsAddThemForSomeSeconds) {
+    Desk desk;
+    AddDrawingShell(desk, {Icon(kChatWindow, 1, "Chat"), Icon(kSyncWindow, 2, "Sync")});
+    desk.hider.FindTrayWindows();
+    desk.Hide();
+    // The shell starts again with no icon; the programs get to adding theirs in turn.
+    desk.windows.Destroy(kDrawingTaskbar);
+    std::vector<TrayButton> icons = desk.area.buttons;
+    for (TrayButton& icon : icons) icon.hidden = false;
+    AddDrawingShell(desk, {icons[0]}, kRestartedDrawingTaskbar);
+    desk.log.calls.clear();
+
+    desk.hider.ShellRestarted();
+    EXPECT_EQ(HiddenIconIds(desk), (std::vector<std::uint32_t>{1}));
+    EXPECT_EQ(ScreenIconIds(desk), (std::vector<std::uint32_t>{1, 2})) << "each named once";
+    EXPECT_EQ(std::count(desk.log.calls.begin(), desk.log.calls.end(), "record"), 0)
+        << "nothing new to name";
+
+    // A second later Sync has added its icon again, and a new program its own.
+    desk.area.buttons.push_back(icons[1]);
+    desk.area.buttons.push_back(Icon(kOwnWindow, 3, "New"));
+    desk.windows.Add({kOwnWindow, "", false, "Holder", kNoWindow, kChatProcess});
+    fake::FakeTicker& ticker = desk.tickers.Made(0);
+    EXPECT_EQ(ticker.intervalMs, 1000u);
+    ASSERT_TRUE(ticker.Tick());
+    EXPECT_EQ(HiddenIconIds(desk), (std::vector<std::uint32_t>{1, 2, 3}));
+    EXPECT_EQ(ScreenIconIds(desk), (std::vector<std::uint32_t>{1, 2, 3}));
+    int ticks = 1;
+    while (ticker.Tick()) ++ticks;
+    EXPECT_EQ(ticks, 6) << "the passes stop after some seconds";
+
+    desk.log.calls.clear();
+    desk.Show();
+    EXPECT_EQ(desk.CommandsLogged("show icon "), (Commands{1, 2, 3}));
+    EXPECT_TRUE(HiddenIconIds(desk).empty());
+}
+
+TEST(TrayHiderTest, AShellRestartWhileNothingIsClearedOnlyFindsTheNewNotificationArea) {
+    Desk desk;
+    desk.AddShell({Button(1, "QQ")});
+    desk.hider.FindTrayWindows();
+    desk.Hide();
+    desk.Show();
+    desk.RemoveShell(kTray);
+    desk.AddShell({Button(2, "QQ")}, {kRestartedTray, kRestartedShellProcess});
+    desk.log.calls.clear();
+
+    desk.hider.ShellRestarted();
+    EXPECT_TRUE(desk.log.calls.empty());
+    EXPECT_EQ(desk.hider.TrayWindows().toolbar, kRestartedTray.toolbar);
+    EXPECT_FALSE(desk.tickers.Made(0).running);
+}
+
+TEST(TrayHiderTest, ALeftoverRecordsIconsComeBackWhileTheirWindowsAreStillTheSame) {
+    Desk desk;
+    AddDrawingShell(desk, {Icon(kChatWindow, 1, "Chat", true), Icon(kSyncWindow, 2, "Sync", true)});
+    desk.hider.FindTrayWindows();
+    // Sync's window went and its handle now names another program's.
+    desk.windows.Destroy(kSyncWindow);
+    desk.windows.Add({kSyncWindow, "", false, "Holder", kNoWindow, 900});
+    std::vector<RecordedTrayIcon> icons(2);
+    icons[0].window = {kChatWindow, kChatProcess, "Holder"};
+    icons[0].uid = 1;
+    icons[1].window = {kSyncWindow, kChatProcess, "Holder"};
+    icons[1].uid = 2;
+
+    bool done = false;
+    desk.hider.ShowLeftoverButtons(kShellProcess, {}, icons, [&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(HiddenIconIds(desk), (std::vector<std::uint32_t>{2}));
+    EXPECT_EQ(desk.CommandsLogged("show icon "), (Commands{1}));
+}
+
 }  // namespace
 }  // namespace hushpane
