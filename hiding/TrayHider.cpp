@@ -130,10 +130,12 @@ void TrayHider::IconsRefused(std::uint32_t screenId, const RefusedIcons& refused
             return SameIcon(icon, recorded.Icon());
         });
     });
-    recordChanged_();
     // The window that held an icon last time may have let it go while another of its program's
-    // took it up: the icon is searched for once more.
-    if (!lookingAgain && !screen->showing) ListAndHide(*screen, true);
+    // took it up: the icon is searched for once more, unless the screen is on its way back.
+    const bool lookAgain = !lookingAgain && !screen->showing;
+    // A screen on its way back may end with the record.
+    recordChanged_();
+    if (lookAgain) ListAndHide(*screen, true);
 }
 
 std::vector<TrayButton> TrayHider::ChooseButtonsToHide(const std::vector<TrayButton>& buttons) {

@@ -642,6 +642,22 @@ TEST(TrayHiderTest, AnIconTheShellRefusesLeavesTheRecordAndIsLookedForOnceMore) 
     EXPECT_EQ(desk.CommandsLogged("show icon "), (Commands{2}));
 }
 
+TEST(TrayHiderTest, AnIconRefusedWhileItsShowWaitsIsNotLookedForAgain) {
+    Desk desk;
+    AddDrawingShell(desk, {Icon(kChatWindow, 1, "Chat")});
+    desk.area.refusingIcons = {*desk.area.buttons[0].icon};
+    desk.hider.FindTrayWindows();
+    desk.worker.holdWork = true;
+    desk.Hide();
+    ASSERT_TRUE(desk.worker.RunNext());  // the listing
+    desk.Show();
+
+    ASSERT_TRUE(desk.worker.RunNext());  // the hiding, refused
+    EXPECT_TRUE(desk.screens.All().empty()) << "nothing of it was left to come back";
+    desk.worker.RunAll();
+    EXPECT_EQ(std::count(desk.log.calls.begin(), desk.log.calls.end(), "list buttons"), 1);
+}
+
 TEST(TrayHiderTest, AShowNeverSendsTheOldShellsButtonIdentifiersToANewToolbar) {
     Desk desk;
     desk.AddShell({Button(1, "QQ"), Button(2, "Mail")});
