@@ -1,7 +1,8 @@
 #include "platform/win32/Win32RunningPrograms.h"
 
-#include <tlhelp32.h>
 #include <windows.h>
+
+#include <tlhelp32.h>
 
 #include "platform/win32/Owners.h"
 #include "platform/win32/Utf.h"

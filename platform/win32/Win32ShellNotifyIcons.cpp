@@ -1,8 +1,9 @@
 #include "platform/win32/Win32ShellNotifyIcons.h"
 
+#include <windows.h>
+
 #include <objbase.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include "platform/win32/HwndConversion.h"
 #include "platform/win32/NotifyIconSize.h"
