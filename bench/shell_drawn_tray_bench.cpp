@@ -42,7 +42,7 @@ constexpr int kIconsPerProgram = 2;
 constexpr int kIcons = kPrograms * kIconsPerProgram;
 constexpr int kRounds = 7;
 // Presses after the first in each round, on the same hider: the finder remembers by then.
-constexpr int kLaterPresses = 3;
+constexpr int kLaterPresses = 4;
 constexpr double kGoalRatio = 1.2;
 
 // The presses are timed to their end, however long the shell takes.
@@ -357,7 +357,7 @@ void TimePresses(hushpane::win32::Win32BackgroundWorker& worker,
     }
 }
 
-double Best(std::vector<double> values) {
+double Best(const std::vector<double>& values) {
     return *std::min_element(values.begin(), values.end());
 }
 
@@ -393,10 +393,18 @@ bool DescribeTaskbar() {
     }
     RECT bounds{};
     GetWindowRect(taskbar, &bounds);
+    const bool visible = IsWindowVisible(taskbar) != FALSE;
     std::printf(
         "taskbar: Shell_TrayWnd without a classic notification area, %s, at %ld,%ld %ldx%ld\n",
-        IsWindowVisible(taskbar) ? "visible" : "not visible", bounds.left, bounds.top,
-        bounds.right - bounds.left, bounds.bottom - bounds.top);
+        visible ? "visible" : "not visible", bounds.left, bounds.top, bounds.right - bounds.left,
+        bounds.bottom - bounds.top);
+    // Wine's explorer keeps its icons in a hidden window on a desktop that has no taskbar: the
+    // route is the same, but no taskbar draws them.
+    if (!visible) {
+        std::printf(
+            "warning: no taskbar draws the icons; under Wine run inside "
+            "explorer /desktop=shell,WxH\n");
+    }
     return true;
 }
 
@@ -424,6 +432,8 @@ int main() {
     // One worker for the run, as the program has: the first press pays for the finder's
     // search, not for the worker's thread.
     hushpane::win32::Win32BackgroundWorker worker;
+    worker.Run([] {}, [] {});
+    worker.Finish(kNoLimitMs);
     Samples samples;
     for (int round = 0; round < kRounds; ++round) {
         int accepted = 0;

@@ -38,6 +38,14 @@ echo "== Notification-area passes under Wine, against tray_shell.exe's toolbar"
 wine_run tray_pass_bench.exe
 
 echo
+echo "== Notification-area hide press under Wine, on a taskbar that draws its icons itself: 20 icons"
+echo "   of 10 programs, the first press and a later one beside the same hide requests sent bare"
+# The prefix's own desktop shows no taskbar. Wine's explorer gives the desktop named "shell" its
+# taskbar, whose notification area it draws itself as Windows 11's does; the programs the bench
+# starts join that desktop.
+wine_run explorer /desktop=shell,1280x800 shell_drawn_tray_bench.exe
+
+echo
 echo "== Start-up and memory under Wine, with Uenroll.dat and config.ini present"
 app="$WINE_ENV_DIR/app"
 mkdir -p "$app"
