@@ -29,6 +29,7 @@
 #include "platform/win32/Win32NotificationArea.h"
 #include "platform/win32/Win32Ticker.h"
 #include "platform/win32/Win32WindowManager.h"
+#include "tests/e2e/programs/NotifyIconEntry.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ constexpr DWORD kQuitTimeoutMs = 5000;
 
 constexpr wchar_t kIconProgramFile[] = L"bench_icon_programs.exe";
 constexpr wchar_t kCopyNameFormat[] = L"bench_icons_%02d.exe";
-constexpr wchar_t kListKey[] = L"Control Panel\\NotifyIconSettings";
+using hushpane::notifyicons::kListKey;
 // The entries' names: decimal numbers, as the shell names them, far from those the end-to-end
 // tests write.
 constexpr std::uint64_t kEntryNameBase = 9307213449276504000ull;
@@ -108,17 +109,6 @@ class ProgramCopies {
     std::vector<std::wstring> paths_;
 };
 
-bool SetString(HKEY key, const wchar_t* name, const std::wstring& value) {
-    const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
-    return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                          bytes) == ERROR_SUCCESS;
-}
-
-bool SetNumber(HKEY key, const wchar_t* name, DWORD value) {
-    return RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                          sizeof(value)) == ERROR_SUCCESS;
-}
-
 // The shell's list of icons, as Windows 11 writes it: one entry per icon, naming its program's
 // full path, its number, its first tooltip, and that it is shown on the taskbar rather than in
 // the overflow. Taken out again when the object goes, with the list itself if this made it.
@@ -136,7 +126,7 @@ class NotifyIconEntries {
         std::uint64_t name = kEntryNameBase;
         for (std::size_t program = 0; program < programs.size(); ++program) {
             for (UINT uid = 1; uid <= kIconsPerProgram; ++uid) {
-                const std::wstring entry = std::wstring(kListKey) + L"\\" + std::to_wstring(++name);
+                const std::wstring entry = std::to_wstring(++name);
                 const std::wstring tooltip = L"Hushpane bench icon " + std::to_wstring(uid) +
                                              L" of program " + std::to_wstring(program + 1);
                 if (Write(entry, programs[program], uid, tooltip)) ++written_;
@@ -154,19 +144,11 @@ class NotifyIconEntries {
     int written() const { return written_; }
 
   private:
-    bool Write(const std::wstring& entry, const std::wstring& program, UINT uid,
+    bool Write(const std::wstring& name, const std::wstring& program, UINT uid,
                const std::wstring& tooltip) {
-        HKEY opened = nullptr;
-        if (RegCreateKeyExW(HKEY_CURRENT_USER, entry.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                            &opened, nullptr) != ERROR_SUCCESS) {
-            return false;
-        }
-        entries_.push_back(entry);
-        const UniqueRegistryKey key(opened);
-        return SetString(key.get(), L"ExecutablePath", program) &&
-               SetNumber(key.get(), L"UID", uid) &&
-               SetString(key.get(), L"InitialTooltip", tooltip) &&
-               SetNumber(key.get(), L"IsPromoted", kPromoted);
+        entries_.push_back(std::wstring(kListKey) + L"\\" + name);
+        return hushpane::notifyicons::WriteNotifyIconEntry(name,
+                                                           {program, uid, tooltip, kPromoted});
     }
 
     std::vector<std::wstring> entries_;

@@ -18,35 +18,11 @@ std::wstring EntryPath(const std::wstring& name) {
     return std::wstring(trayicons::kNotifyIconSettingsKey) + L"\\" + name;
 }
 
-bool SetString(HKEY key, const wchar_t* name, const std::wstring& value) {
-    const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
-    return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                          bytes) == ERROR_SUCCESS;
-}
-
-bool SetNumber(HKEY key, const wchar_t* name, DWORD value) {
-    return RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                          sizeof(value)) == ERROR_SUCCESS;
-}
-
 std::wstring CommandLine() {
     return L"\"" + (OwnFolder() / trayicons::kProgramFile).wstring() + L"\"";
 }
 
 }  // namespace
-
-bool WriteNotifyIconEntry(const std::wstring& name, const NotifyIconEntry& entry) {
-    HKEY opened = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, EntryPath(name).c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                        nullptr, &opened, nullptr) != ERROR_SUCCESS) {
-        return false;
-    }
-    const UniqueRegistryKey key(opened);
-    return SetString(key.get(), L"ExecutablePath", entry.executablePath) &&
-           SetNumber(key.get(), L"UID", entry.uid) &&
-           SetString(key.get(), L"InitialTooltip", entry.initialTooltip) &&
-           SetNumber(key.get(), L"IsPromoted", entry.isPromoted);
-}
 
 bool NotifyIconEntryExists(const std::wstring& name) {
     HKEY opened = nullptr;

@@ -6,24 +6,15 @@
 
 #include "harness/Programs.h"
 #include "harness/Wait.h"
+#include "programs/NotifyIconEntry.h"
 
 namespace hushpane::e2e {
 
-// The shell's own list of the icons it has seen, as Windows 11 keeps it under HKCU: Wine keeps
-// none, so a test writes the entries the shell would have. Every test in a run shares one user
-// profile, so a test removes what it wrote there.
-struct NotifyIconEntry {
-    // The full Windows path of the program that added the icon.
-    std::wstring executablePath;
-    UINT uid;
-    std::wstring initialTooltip;
-    // 1: shown on the taskbar rather than in the overflow.
-    DWORD isPromoted;
-};
+// The shell's own list of the icons it has seen, as Windows 11 keeps it under HKCU. Every test in
+// a run shares one user profile, so a test removes what it wrote there.
+using notifyicons::NotifyIconEntry;
+using notifyicons::WriteNotifyIconEntry;
 
-// name: the entry's subkey, a decimal number as the shell names them. False if it could not be
-// written whole.
-bool WriteNotifyIconEntry(const std::wstring& name, const NotifyIconEntry& entry);
 // Whether the entry is there, as its program or a test wrote it.
 bool NotifyIconEntryExists(const std::wstring& name);
 // Whether no such entry is left afterwards.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "NotifyIconEntry.h"
 #include "TrayIconsFacts.h"
 #include "platform/win32/MessageWindow.h"
 #include "platform/win32/Owners.h"
@@ -32,7 +33,6 @@ constexpr DWORD kOpaque = 0xFF000000;
 // Monochrome bitmap rows are padded to whole 16-bit words.
 constexpr int kMaskWordBits = 16;
 constexpr int kMaskWordBytes = 2;
-constexpr DWORD kPromoted = 1;
 
 // The clicks of each icon, by its id.
 std::map<UINT, LRESULT> clicks;
@@ -71,17 +71,6 @@ std::wstring OwnPath() {
     }
 }
 
-bool SetString(HKEY key, const wchar_t* name, const std::wstring& value) {
-    const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
-    return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                          bytes) == ERROR_SUCCESS;
-}
-
-bool SetNumber(HKEY key, const wchar_t* name, DWORD value) {
-    return RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                          sizeof(value)) == ERROR_SUCCESS;
-}
-
 struct IconFacts {
     UINT id;
     COLORREF colour;
@@ -96,17 +85,8 @@ constexpr IconFacts kMessageWindowIcon{kMessageWindowIconId, kMessageWindowIconC
 
 // The shell's entry of the icon, where Windows 11 keeps it.
 bool WriteSettings(const IconFacts& facts) {
-    const std::wstring path = std::wstring(kNotifyIconSettingsKey) + L"\\" + facts.settings;
-    HKEY opened = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                        &opened, nullptr) != ERROR_SUCCESS) {
-        return false;
-    }
-    const UniqueRegistryKey key(opened);
-    return SetString(key.get(), L"ExecutablePath", OwnPath()) &&
-           SetNumber(key.get(), L"UID", facts.id) &&
-           SetString(key.get(), L"InitialTooltip", facts.tip) &&
-           SetNumber(key.get(), L"IsPromoted", kPromoted);
+    return hushpane::notifyicons::WriteNotifyIconEntry(facts.settings,
+                                                       {OwnPath(), facts.id, facts.tip, 1});
 }
 
 // One icon of ours in the notification area, taken out again when the object goes.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotifyIconEntry.h"
+
 #include <windows.h>
 
 // What e2e_tray_icons.exe puts in the notification area and how a test talks to it, shared by
@@ -33,7 +35,7 @@ inline constexpr UINT kIconCallback = 0x8000 + 1;
 // icon. Wine keeps none, so the program writes one for each of its icons, as the shell would:
 // ExecutablePath (its own full path), UID, InitialTooltip and IsPromoted (1: shown on the
 // taskbar rather than in the overflow). They stay after it ends, as the shell's do.
-inline constexpr wchar_t kNotifyIconSettingsKey[] = L"Control Panel\\NotifyIconSettings";
+inline constexpr const wchar_t* kNotifyIconSettingsKey = notifyicons::kListKey;
 // The subkeys' names: decimal numbers, as the shell names them.
 inline constexpr wchar_t kWindowIconSettings[] = L"7307213449276504101";
 inline constexpr wchar_t kMessageWindowIconSettings[] = L"7307213449276504102";
