@@ -2,13 +2,12 @@
 
 #include <windows.h>
 
-#include <objbase.h>
 #include <shellapi.h>
 
+#include "platform/win32/GuidText.h"
 #include "platform/win32/HwndConversion.h"
 #include "platform/win32/NotifyIconSize.h"
 #include "platform/win32/SystemFunction.h"
-#include "platform/win32/Utf.h"
 
 namespace hushpane::win32 {
 
@@ -21,10 +20,7 @@ NOTIFYICONDATAW Win32ShellNotifyIcons::Naming(const ShellDrawnIcon& icon) const 
     data.cbSize = dataSize_;
     data.hWnd = ToHwnd(icon.window);
     data.uID = icon.uid;
-    if (!icon.guid.empty() &&
-        CLSIDFromString(Widen(icon.guid).c_str(), &data.guidItem) == NOERROR) {
-        data.uFlags = NIF_GUID;
-    }
+    if (!icon.guid.empty() && GuidFromText(icon.guid, data.guidItem)) data.uFlags = NIF_GUID;
     return data;
 }
 
