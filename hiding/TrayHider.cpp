@@ -15,8 +15,12 @@ namespace {
 constexpr int kHideAgainPasses = 6;
 constexpr std::uint32_t kHideAgainIntervalMs = 1000;
 
-bool SameIcon(const ShellDrawnIcon& a, const ShellDrawnIcon& b) {
-    return a.window == b.window && a.uid == b.uid && a.guid == b.guid;
+// Asks back each icon whose window is still the one it was hidden from.
+void ShowIconsAgain(WindowManager& windows, NotificationAreaPass& pass,
+                    const std::vector<RecordedTrayIcon>& icons) {
+    for (const RecordedTrayIcon& icon : icons) {
+        if (MayShowAgain(windows, icon)) pass.SetIconHidden(icon.Icon(), false);
+    }
 }
 
 }  // namespace
@@ -127,7 +131,7 @@ void TrayHider::IconsRefused(std::uint32_t screenId, const RefusedIcons& refused
     // ours to bring back.
     std::erase_if(screen->trayIcons, [&](const RecordedTrayIcon& recorded) {
         return std::any_of(refused.begin(), refused.end(), [&](const ShellDrawnIcon& icon) {
-            return SameIcon(icon, recorded.Icon());
+            return icon.NamesSameIcon(recorded.Icon());
         });
     });
     // The window that held an icon last time may have let it go while another of its program's
@@ -166,9 +170,7 @@ void TrayHider::ShowTrayButtons(ClearedScreen& screen) {
             if (!toShow.empty() && windows.GetWindowProcessId(tray.toolbar) == shellProcessId) {
                 for (const std::int32_t command : toShow) pass.SetButtonHidden(command, false);
             }
-            for (const RecordedTrayIcon& icon : icons) {
-                if (MayShowAgain(windows, icon)) pass.SetIconHidden(icon.Icon(), false);
-            }
+            ShowIconsAgain(windows, pass, icons);
             // A shell restarted meanwhile may have given its handle to another window.
             if (chevron && IsSameWindow(windows, *chevron)) {
                 windows.ShowWindow(chevron->handle, ShowCommand::ShowNoActivate);
@@ -204,9 +206,7 @@ void TrayHider::ShowLeftoverButtons(std::uint32_t shellProcessId,
                 if (!pass.IsButtonHidden(command).value_or(false)) continue;
                 pass.SetButtonHidden(command, false);
             }
-            for (const RecordedTrayIcon& icon : icons) {
-                if (MayShowAgain(windows, icon)) pass.SetIconHidden(icon.Icon(), false);
-            }
+            ShowIconsAgain(windows, pass, icons);
             return RefusedIcons{};
         },
         [done = std::move(done)](const RefusedIcons&) { done(); });

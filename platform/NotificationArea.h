@@ -31,6 +31,11 @@ struct ShellDrawnIcon {
     // The program's executable as the shell's list names it.
     std::string executable;
 
+    // Whether both name the same icon, as the shell knows icons: by window and number, or by
+    // GUID.
+    bool NamesSameIcon(const ShellDrawnIcon& other) const {
+        return window == other.window && uid == other.uid && guid == other.guid;
+    }
     bool operator==(const ShellDrawnIcon&) const = default;
 };
 

@@ -69,6 +69,8 @@ std::optional<ListedIcon> ReadEntry(const NotifyIconListEntry& entry) {
 
 struct ShellDrawnIconFinder::Programs {
     std::map<std::string, std::vector<std::uint32_t>> processes;
+    // The processes of all of them.
+    std::set<std::uint32_t> anyListed;
     // Each listed program's windows: its top-level ones, then its message-only ones, where many
     // programs keep their icon. Asked for once per pass, and only if an icon needs a search.
     std::optional<std::map<std::uint32_t, std::vector<WindowHandle>>> windows;
@@ -93,7 +95,9 @@ std::vector<TrayButton> ShellDrawnIconFinder::ListIcons() {
     for (const RunningProgram& program : programs_.List()) {
         const std::string name = FoldedFileName(program.fileName);
         // A process no listed icon can belong to is never asked about.
-        if (listedNames.contains(name)) running.processes[name].push_back(program.processId);
+        if (!listedNames.contains(name)) continue;
+        running.processes[name].push_back(program.processId);
+        running.anyListed.insert(program.processId);
     }
     for (ListedIcon& entry : listed) {
         // An entry kept for a program that no longer runs.
@@ -107,8 +111,7 @@ std::vector<TrayButton> ShellDrawnIconFinder::ListIcons() {
         }
         // One program's icon may be listed more than once, under another path of it.
         const bool seen = std::any_of(icons.begin(), icons.end(), [&](const TrayButton& b) {
-            return b.icon->window == icon.window && b.icon->uid == icon.uid &&
-                   b.icon->guid == icon.guid;
+            return b.icon->NamesSameIcon(icon);
         });
         if (seen) continue;
         // An icon on the taskbar that the shell does not display was hidden by its program.
@@ -140,12 +143,7 @@ WindowHandle ShellDrawnIconFinder::FindWindowHolding(const IconKey& key, Program
             // Wine lists the message-only windows among the top-level ones as well.
             if (!seen.insert(window).second) return;
             const std::uint32_t process = windows_.GetWindowProcessId(window);
-            for (const auto& [name, ids] : running.processes) {
-                if (std::find(ids.begin(), ids.end(), process) != ids.end()) {
-                    (*running.windows)[process].push_back(window);
-                    return;
-                }
-            }
+            if (running.anyListed.contains(process)) (*running.windows)[process].push_back(window);
         };
         windows_.EnumerateTopLevelWindows(note);
         windows_.EnumerateMessageOnlyWindows(note);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RunningHushpaneTest.h"
 #include "TestWindowsOnDesktop.h"
 #include "harness/HiddenRecord.h"
 #include "harness/HushpaneProgram.h"
@@ -44,14 +45,7 @@ class RestartableDesktopTest : public testing::Test {
 
     // A new run of the install, once the last one has quit or been killed, settled in the
     // notification area.
-    void StartHushpane() {
-        hushpane_.reset();
-        hushpane_.emplace(install_);
-        ASSERT_TRUE(hushpane_->process().started())
-            << "CreateProcess error " << hushpane_->process().startError();
-        ASSERT_TRUE(hushpane_->WaitUntilInNotificationArea())
-            << "the main window did not go to the notification area after start-up";
-    }
+    void StartHushpane() { StartSettledRun(hushpane_, install_); }
 
     HushpaneProcess& hushpane() { return *hushpane_; }
     const HushpaneInstall& install() const { return install_; }

@@ -2,10 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "harness/HushpaneProgram.h"
 #include "platform/win32/Utf.h"
 
 namespace hushpane::e2e {
+
+// A new run of the install in run, once the last one there has quit or been killed, settled in
+// the notification area.
+inline void StartSettledRun(std::optional<HushpaneProcess>& run, const HushpaneInstall& install) {
+    run.reset();
+    run.emplace(install);
+    ASSERT_TRUE(run->process().started()) << "CreateProcess error " << run->process().startError();
+    ASSERT_TRUE(run->WaitUntilInNotificationArea())
+        << "the main window did not go to the notification area after start-up";
+}
 
 // Starts the program from a fresh folder of its own and waits until it has settled in the
 // notification area, as it does after every normal start.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "RunningHushpaneTest.h"
 #include "harness/HiddenRecord.h"
 #include "harness/HushpaneProgram.h"
 #include "harness/Input.h"
@@ -251,14 +252,7 @@ class ShellDrawnTrayTest : public testing::Test {
 
     // A new run of the install, once the last one has quit or been killed, settled in the
     // notification area.
-    void StartHushpane() {
-        hushpane_.reset();
-        hushpane_.emplace(install_);
-        ASSERT_TRUE(hushpane_->process().started())
-            << "CreateProcess error " << hushpane_->process().startError();
-        ASSERT_TRUE(hushpane_->WaitUntilInNotificationArea())
-            << "the main window did not go to the notification area after start-up";
-    }
+    void StartHushpane() { StartSettledRun(hushpane_, install_); }
 
     // Escape, then until the taskbar draws the spared icon alone of ours; a picture of it is
     // saved under name.

@@ -74,8 +74,7 @@ TrayButton* FakeNotificationArea::ButtonWith(std::int32_t command) {
 TrayButton* FakeNotificationArea::ButtonWith(const ShellDrawnIcon& icon) {
     // The shell knows an icon by its window and number, or by its GUID.
     const auto button = std::find_if(buttons.begin(), buttons.end(), [&icon](const TrayButton& b) {
-        return b.icon && b.icon->window == icon.window && b.icon->uid == icon.uid &&
-               b.icon->guid == icon.guid;
+        return b.icon && b.icon->NamesSameIcon(icon);
     });
     return button == buttons.end() ? nullptr : &*button;
 }
