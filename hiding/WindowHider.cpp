@@ -25,12 +25,19 @@ void WindowHider::HideWindows(ClearedScreen& screen, bool hideFloating) {
     // As the shell is now: one restarted since our start has a new taskbar.
     const ShellsOwnWindows shell(windows_);
     windows_.EnumerateTopLevelWindows([this, hideFloating, &shell, &screen](WindowHandle window) {
+        if (IsShowStillQueued(window)) {
+            // Hidden only until its program catches up with the last show: taken again as it
+            // was, whatever the filter says now, or it would come up on the cleared screen.
+            screen.windows.push_back(*FindAskedBack(window));
+            return;
+        }
         if (hideFloating) {
             ListAnyWindow(window, shell, screen);
         } else {
             ListTitledWindow(window, shell, screen);
         }
     });
+    askedBack_.clear();
     if (foreground != kNoWindow &&
         std::any_of(screen.windows.begin(), screen.windows.end(),
                     [foreground](const RecordedWindow& w) { return w.handle == foreground; })) {
@@ -78,6 +85,7 @@ void WindowHider::ShowWindows(ClearedScreen& screen, bool foregroundRight) {
     // as it is known to be ours, so its program starts on it while the rest are looked at.
     std::vector<WindowHandle> shown;
     std::vector<WindowHandle> taken;
+    askedBack_.clear();
     WindowHandle front = kNoWindow;
     for (auto recorded = screen.windows.rbegin(); recorded != screen.windows.rend(); ++recorded) {
         // A handle the system has since given to another window keeps that window as it is.
@@ -91,6 +99,7 @@ void WindowHider::ShowWindows(ClearedScreen& screen, bool foregroundRight) {
         windows_.ShowWindow(window, ShowCommand::ShowNoActivate);
         if (stayedOnScreen) continue;
         shown.push_back(window);
+        askedBack_.push_back(*recorded);
         if (window == screen.frontWindow) front = window;
     }
     std::reverse(shown.begin(), shown.end());
@@ -99,6 +108,16 @@ void WindowHider::ShowWindows(ClearedScreen& screen, bool foregroundRight) {
     stack_.Start(shown, front, std::move(taken), foregroundRight);
     screen.windows.clear();
     screen.frontWindow = kNoWindow;
+}
+
+std::vector<RecordedWindow>::const_iterator WindowHider::FindAskedBack(WindowHandle window) const {
+    return std::find_if(askedBack_.begin(), askedBack_.end(),
+                        [window](const RecordedWindow& asked) { return asked.handle == window; });
+}
+
+bool WindowHider::IsShowStillQueued(WindowHandle window) const {
+    const auto asked = FindAskedBack(window);
+    return asked != askedBack_.end() && IsSameWindow(windows_, *asked) && !windows_.IsShown(window);
 }
 
 void WindowHider::ShowLeftoverWindows(const std::vector<RecordedWindow>& windows) {

@@ -52,9 +52,16 @@ class WindowHider {
     void ListIfEligible(WindowHandle window, bool spareUntitled, const ShellsOwnWindows& shell,
                         ClearedScreen& screen);
 
+    // Whether the last show asked window back and its program has not shown it yet: its show
+    // still waits in a busy program's queue.
+    bool IsShowStillQueued(WindowHandle window) const;
+    std::vector<RecordedWindow>::const_iterator FindAskedBack(WindowHandle window) const;
+
     WindowManager& windows_;
     StackRestorer stack_;
     std::function<void()> recordBeforeHiding_;
+    // The windows the last show asked back that were not on the screen then, until the next hide.
+    std::vector<RecordedWindow> askedBack_;
 };
 
 }  // namespace hushpane

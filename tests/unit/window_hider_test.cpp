@@ -167,6 +167,32 @@ TEST_F(WindowHiderTest, ListsEveryWindowBeforeTheFirstGoesAndWaitsForNone) {
     EXPECT_FALSE(fakes.windows.Visible(0x13));
 }
 
+TEST_F(WindowHiderTest, AHideTakesAWindowWhoseShowStillWaitsInItsBusyProgramsQueue) {
+    fakes.windows.Add({0x11, "Quick"});
+    fake::FakeWindow& busy = fakes.windows.Add({0x12, ""});  // went with the floating ones
+    hider.HideWindows(screen, /*hideFloating=*/true);
+    busy.hung = true;
+    hider.ShowWindows(screen);
+    ASSERT_FALSE(fakes.windows.Visible(0x12));  // its show waits until its program runs again
+
+    ClearedScreen next;
+    fakes.log.calls.clear();
+    hider.HideWindows(next, /*hideFloating=*/false);
+    // Taken again, whatever the filter says now: otherwise its program shows it on the cleared
+    // screen once it catches up, and no show would ever ask for it.
+    ASSERT_EQ(next.windows.size(), 2U);
+    EXPECT_EQ(next.windows[1].handle, WindowHandle{0x12});
+    EXPECT_EQ(fakes.log.calls, (std::vector<std::string>{"record", "hide 18", "hide 17"}));
+
+    // Once shown, it is a window like any other again: the hide after finds it by the filter.
+    busy.hung = false;
+    hider.ShowWindows(next);
+    ClearedScreen third;
+    hider.HideWindows(third, /*hideFloating=*/false);
+    ASSERT_EQ(third.windows.size(), 1U);
+    EXPECT_EQ(third.windows[0].handle, WindowHandle{0x11});
+}
+
 // Three windows of two programs, the middle one in front, and a window that is not ours.
 class ShowOrderTest : public WindowHiderTest {
   protected:
