@@ -32,7 +32,8 @@ TForm1::TForm1(Platform& platform)
           platform, settings_, texts::kApplicationTitle, [this] { return Handle; },
           [this] { return toggle_.LastPressByMouse(); }, [this] { hotkeyWhileCleared_.Release(); }),
       hookBinding_(platform.hookLibrary),
-      toggle_(settings_, session_, platform.boxes, hotkeyWhileCleared_),
+      toggle_(settings_, session_, platform.boxes, hotkeyWhileCleared_,
+              [this] { platform_.windows.PostWindowMessage(Handle, wm::kClose, 0, 0); }),
       TrayIcon1(platform.notificationIcon, platform.worker, platform.tickers,
                 [this] { return !toggle_.NextToggleHides(); }) {
     // Leaving a page saves it; a file that cannot be written is reported and the page change
@@ -88,7 +89,8 @@ void TForm1::FormActivate() {
 bool TForm1::FormClose() {
     // Once we are gone nothing could bring back what the cleared screen took away. The
     // notification area's part of that show runs off this thread, and the record goes after it.
-    toggle_.ShowBeforeClose();
+    // In the middle of a press the close comes again once the press has ended.
+    if (!toggle_.ShowBeforeClose()) return false;
     hookBinding_.Unbind();
     if (ShowingError(SavePageShowing())) {
         // The save failed and the close goes no further; without the library the program would
@@ -103,6 +105,13 @@ void TForm1::FinishBackgroundWork() {
     // Nothing may give the worker more after this: an icon added now would outlive the window.
     TrayIcon1.Stop();
     platform_.worker.Finish(kFinishWorkLimitMs);
+}
+
+bool TForm1::ShowAskedBySecondStart() {
+    if (!toggle_.ShowAsked()) return false;
+    // Run from our own loop, in its turn among the presses, not inside the second start's call.
+    platform_.windows.PostWindowMessage(Handle, kShowAskedMessage, 0, 0);
+    return true;
 }
 
 void TForm1::FormQueryEndSession() {

@@ -35,8 +35,12 @@ class TForm1 {
     std::optional<int> FormCreate();
     void FormActivate();
     // False when the page showing could not be saved: then the window stays open, bound to
-    // the input-hook library again, so the user can retry once the file is free.
+    // the input-hook library again, so the user can retry once the file is free. False too in
+    // the middle of a press, whose end asks for the close again.
     bool FormClose();
+    // A second start of the program asks for a cleared screen back, the one way back for a user
+    // whose trigger no longer reaches us. True when a screen is cleared: its show follows.
+    bool ShowAskedBySecondStart();
     // Windows asks whether the session may end: a cleared screen comes back first, without a
     // wait, and the session may end.
     void FormQueryEndSession();

@@ -16,6 +16,10 @@ class ApplicationHost {
     virtual void ShowMainWindow() = 0;
     // Runs until the main window has closed.
     virtual void RunMessageLoop() = 0;
+    // A second start: asks the copy already running to bring back its cleared screen, first
+    // letting it set the foreground so the show can give the focus back. True when it had a
+    // screen cleared.
+    virtual bool AskRunningCopyToShow() = 0;
 };
 
 inline constexpr const char* kSingleInstanceMutexName = "RunOnlyOneInstance";

@@ -1,11 +1,22 @@
 #include "hiding/ToggleController.h"
 
+#include <utility>
+
 #include "hiding/BoxClosingKeys.h"
+#include "platform/Clock.h"
 #include "platform/HotkeyRegistration.h"
+#include "platform/VirtualKeys.h"
 #include "platform/WindowMessages.h"
 
 namespace hushpane {
 namespace {
+
+// How long after a WM_HOTKEY the library had not heard its notification of the same key may
+// still come. The system waits a limited time for a low-level hook and then goes on without
+// it, so that WM_HOTKEY can come first; the hook still runs once its thread gets to it.
+// Windows waits at most a second, Wine two.
+// https://learn.microsoft.com/en-us/windows/win32/winmsg/lowlevelkeyboardproc
+constexpr std::uint32_t kLateNotificationLimitMs = 3000;
 
 // Both parameters are compared over their low 32 bits, the width the library posts.
 std::int32_t ModifierOf(const QueuedMessage& message) {
@@ -15,20 +26,35 @@ std::int32_t KeyOf(const QueuedMessage& message) {
     return static_cast<std::int32_t>(message.lParam);
 }
 
+bool IsModifierKey(std::int32_t key) {
+    return key == kVkShift || key == kVkControl || key == kVkMenu;
+}
+
 }  // namespace
+
+ToggleController::ToggleController(const Settings& settings, ToggleActions& actions,
+                                   MessageBoxes& boxes, TriggerHotkey& hotkey,
+                                   std::function<void()> closeAgain)
+    : settings_(settings),
+      actions_(actions),
+      boxes_(boxes),
+      hotkey_(hotkey),
+      closeAgain_(std::move(closeAgain)) {}
 
 void ToggleController::HandleQueuedMessage(const QueuedMessage& message) {
     if (message.message == wm::kHotkey && message.wParam == kTriggerHotkeyId) {
-        HandleHotkey();
+        HandleHotkey(message.time);
         return;
     }
-    if (message.message != HookNotifyMessage && message.message != hooklib::kHookButtonMessage) {
+    if (message.message != HookNotifyMessage && message.message != hooklib::kHookButtonMessage &&
+        message.message != hooklib::kHookKeyUpMessage && message.message != kShowAskedMessage) {
         return;
     }
     // Decided as the key arrives: by the time a held press is looked at, the box it closed
     // is gone.
     if (IsKeyForOwnBox(message)) return;
     if (pressRunning_) {
+        // Key-ups too, so that each comes after the key-down it ends.
         heldDuringPress_.push_back(message);
         return;
     }
@@ -41,55 +67,93 @@ void ToggleController::HandleQueuedMessage(const QueuedMessage& message) {
 }
 
 void ToggleController::HandleNotification(const QueuedMessage& message) {
+    if (message.message == hooklib::kHookKeyUpMessage) {
+        // Never the user's input: letting go of the key that cleared the screen must not end
+        // what the press started.
+        KeyReleased(message);
+        return;
+    }
+    if (message.message == kShowAskedMessage) {
+        RunShow();
+        return;
+    }
+    if (IsLateNotificationOfHotkeyPress(message)) {
+        triggerKeyDown_ = KeyOf(message);
+        return;
+    }
     if (message.message == HookNotifyMessage && IsPress(message)) {
         RunPress(message);
         return;
     }
-    hotkeyFollows_ = false;
     actions_.UserInput();
 }
 
-void ToggleController::HandleHotkey() {
-    if (hotkeyFollows_) {
-        // The library heard this press and it has run: the hotkey only brought the right to
-        // set the foreground.
-        hotkeyFollows_ = false;
-        return;
-    }
+void ToggleController::HandleHotkey(std::uint32_t time) {
+    // That press's own WM_HOTKEY, or one of a held key's auto-repeats, where the system sends
+    // those: the press has run.
+    if (IsOfHeardPress(time)) return;
     // The library hears nothing while a window of a program with more rights than ours is in
     // front; the hotkey still does. Only ever a show: a hotkey is registered only while the
     // screen is cleared.
     if (pressRunning_ || NextToggleHides_ != 0) return;
-    RunPress(QueuedMessage{kNoWindow, HookNotifyMessage,
-                           static_cast<std::uintptr_t>(settings_.HotkeyModifier),
-                           static_cast<std::intptr_t>(settings_.HotkeyKey)});
-    // This was the hotkey: none other follows for this press.
-    hotkeyFollows_ = false;
+    RunShow();
+    lateNotificationAwaited_ = true;
+    unheardHotkeyAt_ = time;
+}
+
+bool ToggleController::IsOfHeardPress(std::uint32_t time) const {
+    if (triggerKeyDown_ != 0) return true;
+    // Went down before the library saw the key come up last: while a press it heard held it.
+    return triggerReleased_ && !IsLater(time, triggerReleasedAt_);
+}
+
+void ToggleController::KeyReleased(const QueuedMessage& message) {
+    const std::int32_t key = KeyOf(message);
+    if (key != 0 && key == triggerKeyDown_) {
+        triggerKeyDown_ = 0;
+        triggerReleased_ = true;
+        triggerReleasedAt_ = message.time;
+    }
+    if (key == settings_.HotkeyKey) lateNotificationAwaited_ = false;
+}
+
+bool ToggleController::IsLateNotificationOfHotkeyPress(const QueuedMessage& message) {
+    if (!lateNotificationAwaited_) return false;
+    // A modifier of the trigger's combination comes, late too, before the trigger's own key.
+    if (message.message == HookNotifyMessage && !IsKeyPress(message) &&
+        IsModifierKey(KeyOf(message))) {
+        return false;
+    }
+    // Any other input first means the library heard the user since: what comes now is new.
+    lateNotificationAwaited_ = false;
+    return IsKeyPress(message) && message.time - unheardHotkeyAt_ < kLateNotificationLimitMs;
 }
 
 bool ToggleController::IsPress(const QueuedMessage& message) const {
-    const std::int32_t modifier = ModifierOf(message);
-    if (modifier == settings_.HotkeyModifier && KeyOf(message) == settings_.HotkeyKey) {
-        return true;
-    }
-    return modifier == settings_.MouseCode;
+    return IsKeyPress(message) || ModifierOf(message) == settings_.MouseCode;
+}
+
+bool ToggleController::IsKeyPress(const QueuedMessage& message) const {
+    return message.message == HookNotifyMessage &&
+           ModifierOf(message) == settings_.HotkeyModifier && KeyOf(message) == settings_.HotkeyKey;
 }
 
 bool ToggleController::IsKeyForOwnBox(const QueuedMessage& message) {
     // The key that answers one of our boxes goes to the box: taken as a press as well, the
     // Esc that closes a box would bring back the screen the user just cleared.
-    return IsKeyThatClosesBox(ModifierOf(message), KeyOf(message)) && boxes_.IsOwnBoxInFront();
+    return message.message == HookNotifyMessage &&
+           IsKeyThatClosesBox(ModifierOf(message), KeyOf(message)) && boxes_.IsOwnBoxInFront();
 }
 
 void ToggleController::RunPress(const QueuedMessage& message) {
+    const bool byKey = IsKeyPress(message);
+    // Set before the press runs: a WM_HOTKEY of this key that its box's loop takes belongs to it.
+    if (byKey) triggerKeyDown_ = KeyOf(message);
     pressRunning_ = true;
-    lastPressByMouse_ =
-        ModifierOf(message) == settings_.MouseCode &&
-        !(KeyOf(message) == settings_.HotkeyKey && ModifierOf(message) == settings_.HotkeyModifier);
-    hotkeyFollows_ = !lastPressByMouse_ && hotkey_.IsRegistered();
-    const bool hide = NextToggleHides_ != 0;
-    actions_.SetWindowsHidden(hide);
-    if (hide) {
+    lastPressByMouse_ = !byKey;
+    hiding_ = NextToggleHides_ != 0;
+    actions_.SetWindowsHidden(hiding_);
+    if (hiding_) {
         if (settings_.MuteWhileHidden != 0) actions_.MuteVolume();
         actions_.HideTrayButtons();
         if (settings_.AutoOpen != 0) actions_.OpenAfterHide();
@@ -101,12 +165,24 @@ void ToggleController::RunPress(const QueuedMessage& message) {
         actions_.PutSavedVolumeBack();
         actions_.ShowTrayButtons();
     }
-    NextToggleHides_ = hide ? 0 : 1;
+    NextToggleHides_ = hiding_ ? 0 : 1;
     pressRunning_ = false;
     if (sessionEndingDuringPress_) {
         sessionEndingDuringPress_ = false;
-        ShowBeforeClose();
+        ShowNow();
     }
+    if (std::exchange(closeDuringPress_, false)) closeAgain_();
+}
+
+void ToggleController::RunShow() {
+    // Nothing to bring back: the screen shows already.
+    if (NextToggleHides_ != 0) return;
+    // As if by the trigger's key: the show may set the foreground where the system lets it.
+    RunPress(QueuedMessage{kNoWindow, HookNotifyMessage,
+                           static_cast<std::uintptr_t>(settings_.HotkeyModifier),
+                           static_cast<std::intptr_t>(settings_.HotkeyKey)});
+    // No key of the library's is down for it.
+    triggerKeyDown_ = 0;
 }
 
 void ToggleController::SessionEnding() {
@@ -114,10 +190,19 @@ void ToggleController::SessionEnding() {
         sessionEndingDuringPress_ = true;
         return;
     }
-    ShowBeforeClose();
+    ShowNow();
 }
 
-void ToggleController::ShowBeforeClose() {
+bool ToggleController::ShowBeforeClose() {
+    if (pressRunning_) {
+        closeDuringPress_ = true;
+        return false;
+    }
+    ShowNow();
+    return true;
+}
+
+void ToggleController::ShowNow() {
     if (NextToggleHides_ != 0) return;
     actions_.SetWindowsHidden(false);
     actions_.PutSavedVolumeBack();

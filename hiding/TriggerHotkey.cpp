@@ -41,7 +41,12 @@ void TriggerHotkey::Register() {
     const std::int32_t modifiers = settings_.HotkeyModifier;
     if (key < kLowestKey || key > kHighestKey) return;
     if ((modifiers & ~hooklib::kModifierCtrlAlt) != 0) return;
-    registered_ = registration_.Register(window_(), modifiers, static_cast<std::uint16_t>(key));
+    const auto virtualKey = static_cast<std::uint16_t>(key);
+    // Systems before Windows 7 refuse the flag for auto-repeats. A refusal can also mean that
+    // another program holds the combination, so it is tried once without either way; the
+    // controller counts a held key as one press with repeats too.
+    registered_ = registration_.Register(window_(), modifiers, virtualKey, /*noRepeat=*/true) ||
+                  registration_.Register(window_(), modifiers, virtualKey, /*noRepeat=*/false);
 }
 
 void TriggerHotkey::Unregister() {

@@ -55,8 +55,14 @@ std::optional<Notification> InputClassifier::OnKey(std::uint32_t message, std::u
         return std::nullopt;
     }
     if (IsKeyUpMessage(message)) {
+        // Reported for a key we saw go down, so the program can tell a held key from a new
+        // press of it; a key-up of a key never seen down tells it nothing.
+        const bool seenDown = down_.test(virtualKey);
         down_.reset(virtualKey);
-        return std::nullopt;
+        if (!seenDown) return std::nullopt;
+        return Notification{kModifierNone,
+                            static_cast<std::intptr_t>(NormaliseVirtualKey(virtualKey)),
+                            kHookKeyUpMessage};
     }
     if (!IsKeyDownMessage(message)) {
         return std::nullopt;

@@ -28,8 +28,8 @@ class SystemKeyState {
 };
 
 // Decides which keyboard events become notifications. It keeps a set of the keys it has seen go
-// down, so each press is reported once however long the key auto-repeats. Not thread-safe: only
-// the hook thread uses it.
+// down, so each press is reported once however long the key auto-repeats, and the key-up of
+// each of those keys once. Not thread-safe: only the hook thread uses it.
 class InputClassifier {
   public:
     // message is WM_KEYDOWN/WM_SYSKEYDOWN/WM_KEYUP/WM_SYSKEYUP; virtualKey is as the hook saw it.

@@ -18,6 +18,11 @@ inline constexpr std::uint32_t kHookNotifyMessage = 2008;
 // the pointer moving, which is never reported.
 inline constexpr std::uint32_t kHookButtonMessage = 2009;
 
+// Posted when a key the library reported going down comes up: WPARAM 0, LPARAM its virtual-key
+// code as the press reported it. Never the user's input of its own: it only tells a key held
+// down (whose auto-repeats the library does not report) from a new press of it.
+inline constexpr std::uint32_t kHookKeyUpMessage = 2010;
+
 // WPARAM of a middle-button press (its LPARAM is 0). Never collides with a key report, whose
 // WPARAM is a modifier code below.
 inline constexpr std::uintptr_t kMiddleButtonCode = 208;

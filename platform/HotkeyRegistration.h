@@ -15,10 +15,12 @@ class HotkeyRegistration {
   public:
     virtual ~HotkeyRegistration() = default;
 
-    // modifiers: the input-hook library's modifier code (Alt, Ctrl, both or none). False when
-    // the system refuses, as it does when another program holds the combination.
-    virtual bool Register(WindowHandle window, std::int32_t modifiers,
-                          std::uint16_t virtualKey) = 0;
+    // modifiers: the input-hook library's modifier code (Alt, Ctrl, both or none). noRepeat:
+    // a held key makes one WM_HOTKEY, not one per auto-repeat (MOD_NOREPEAT, which XP and Vista
+    // do not know and refuse). False when the system refuses, as it also does when another
+    // program holds the combination.
+    virtual bool Register(WindowHandle window, std::int32_t modifiers, std::uint16_t virtualKey,
+                          bool noRepeat) = 0;
     virtual void Unregister(WindowHandle window) = 0;
 };
 

@@ -13,12 +13,6 @@ std::optional<std::intptr_t> ShellMessenger::Ask(WindowHandle window, std::uint3
 
 void ShellMessenger::Tell(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                           std::intptr_t lParam) {
-    if (Ask(window, message, wParam, lParam)) return;
-    Post(window, message, wParam, lParam);
-}
-
-void ShellMessenger::TellLast(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                              std::intptr_t lParam) {
     static_cast<void>(Ask(window, message, wParam, lParam));
     Post(window, message, wParam, lParam);
 }

@@ -33,9 +33,9 @@ class WindowMessages {
 };
 
 // The messages of one pass to the shell's windows. The first request the shell lets run out
-// of time marks it as not answering: the rest of the pass asks nothing more of it and posts
-// its notices instead, to be carried out once the shell runs again. So a hung shell costs a
-// pass one time limit at most.
+// of time marks it as not answering: the rest of the pass asks nothing more of it and only
+// posts its notices, to be carried out once the shell runs again. So a hung shell costs a pass
+// one time limit at most.
 class ShellMessenger {
   public:
     explicit ShellMessenger(WindowMessages& messages) : messages_(messages) {}
@@ -44,15 +44,15 @@ class ShellMessenger {
     std::optional<std::intptr_t> Ask(WindowHandle window, std::uint32_t message,
                                      std::uintptr_t wParam, std::intptr_t lParam);
     // For requests whose answer nobody needs and that do no harm twice (showing or hiding a
-    // button, laying out the taskbar): a message that got no answer in time may or may not be
-    // carried out later, so it is posted as well.
+    // button, laying out the taskbar): sent, so that a shell that answers has done it before the
+    // pass goes on, and posted as well, whatever the answer. The post gives the last pass the
+    // last word, hide or show alike: the shell takes what is sent to it before what waits in its
+    // queue, so a copy that an earlier pass posted (to a shell that did not answer, or has not
+    // got to its queue yet) would undo this send once the shell got to it. This request's own
+    // copy waits behind that one, and so ends up last. A send that got no answer in time is
+    // carried out before anything sent or posted after it, or never.
     void Tell(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
               std::intptr_t lParam);
-    // Like Tell, for a request that must be the last word: it is posted even when the shell
-    // answered it. What an earlier pass posted to a shell that did not answer then waits in
-    // its queue behind anything sent, and would otherwise undo this once the shell gets to it.
-    void TellLast(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-                  std::intptr_t lParam);
 
     bool shellAnswering() const { return shellAnswering_; }
 

@@ -29,6 +29,9 @@ struct QueuedMessage {
     std::uint32_t message = 0;
     std::uintptr_t wParam = 0;
     std::intptr_t lParam = 0;
+    // The system's millisecond tick when it was posted (GetMessageTime); for WM_HOTKEY, when
+    // its key went down.
+    std::uint32_t time = 0;
 };
 
 }  // namespace hushpane

@@ -68,6 +68,10 @@ class WindowManager {
     // Waits for the answer: only for windows of our own thread.
     virtual std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,
                                             std::uintptr_t wParam, std::intptr_t lParam) = 0;
+    // Leaves the message in the queue of the window's thread and returns at once: only for
+    // windows of our own thread, whose loop then takes it in its turn.
+    virtual void PostWindowMessage(WindowHandle window, std::uint32_t message,
+                                   std::uintptr_t wParam, std::intptr_t lParam) = 0;
 };
 
 }  // namespace hushpane

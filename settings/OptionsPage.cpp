@@ -44,8 +44,12 @@ void OptionsPage::ShowAutoOpenTargets() {
 }
 
 void OptionsPage::TabSheet2Show() {
-    // The boxes start unchecked, so their clicks run at the first showing only, for the
-    // options that are on.
+    // The settings can have changed while the page was away: a save after a start that could
+    // not read the files takes in what they hold. The targets show too, as the hide takes the
+    // kind from their boxes.
+    ShowAutoOpenTargets();
+    // The boxes start unchecked, so their clicks run at the first showing for the options
+    // that are on, and later only for an option such a save has changed.
     CheckBox11.SetChecked(settings_.MuteWhileHidden != 0);
     CheckBox10.SetChecked(settings_.AutoStart != 0);
     CheckBox6.SetChecked(settings_.HideFloating != 0);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "settings/FieldBytes.h"
+#include "settings/SettingsChanges.h"
 #include "settings/SettingsFileLayout.h"
 
 namespace hushpane {
@@ -26,24 +27,19 @@ std::string SettingsStore::FolderOf(const std::string& executablePath) {
 }
 
 SettingsFileOutcome SettingsStore::LoadSettings(Settings& settings) {
-    {  // closed before config.ini is touched
-        const auto [stream, error] = OpenBinaryFileIfPresent();
-        if (error) return error;
-        if (stream) {
-            for (const auto& field : settings_file::kHotkeyFields) {
-                ReadFieldBytes(*stream, field.position, settings.*field.member);
-            }
-            for (const auto& field : settings_file::kOptionFields) {
-                ReadFieldBytes(*stream, field.position, settings.*field.member);
-            }
-        }
+    SettingsFileOutcome outcome = ReadFiles(settings);
+    if (!outcome) {
+        inForceWhileUnread_.reset();
+    } else if (!inForceWhileUnread_) {
+        // Kept from the first failure on: taken again now, the changes made since would pass
+        // for what was in force.
+        inForceWhileUnread_ = settings;
     }
-    settings.AutoOpenFile = ReadIniValue(settings_file::kFileKey);
-    settings.AutoOpenWebAddress = ReadIniValue(settings_file::kWebKey);
-    return std::nullopt;
+    return outcome;
 }
 
-SettingsFileOutcome SettingsStore::SaveOptionSettings(const Settings& settings) {
+SettingsFileOutcome SettingsStore::SaveOptionSettings(Settings& settings) {
+    if (auto failed = CatchUpWithFiles(settings)) return failed;
     {  // closed before config.ini is touched
         const auto [stream, error] = OpenBinaryFileIfPresent();
         if (error) return error;
@@ -65,7 +61,8 @@ SettingsFileOutcome SettingsStore::SaveOptionSettings(const Settings& settings) 
     return WriteIniValue(settings_file::kWebKey, settings.AutoOpenWebAddress);
 }
 
-SettingsFileOutcome SettingsStore::SaveHotkeySettings(const Settings& settings) {
+SettingsFileOutcome SettingsStore::SaveHotkeySettings(Settings& settings) {
+    if (auto failed = CatchUpWithFiles(settings)) return failed;
     const auto [stream, error] = OpenBinaryFileIfPresent();
     if (error) return error;
     if (stream) {
@@ -73,6 +70,35 @@ SettingsFileOutcome SettingsStore::SaveHotkeySettings(const Settings& settings) 
             WriteFieldBytes(*stream, field.position, settings.*field.member);
         }
     }
+    return std::nullopt;
+}
+
+SettingsFileOutcome SettingsStore::ReadFiles(Settings& settings) {
+    {  // closed before config.ini is touched
+        const auto [stream, error] = OpenBinaryFileIfPresent();
+        if (error) return error;
+        if (stream) {
+            for (const auto& field : settings_file::kHotkeyFields) {
+                ReadFieldBytes(*stream, field.position, settings.*field.member);
+            }
+            for (const auto& field : settings_file::kOptionFields) {
+                ReadFieldBytes(*stream, field.position, settings.*field.member);
+            }
+        }
+    }
+    settings.AutoOpenFile = ReadIniValue(settings_file::kFileKey);
+    settings.AutoOpenWebAddress = ReadIniValue(settings_file::kWebKey);
+    return std::nullopt;
+}
+
+SettingsFileOutcome SettingsStore::CatchUpWithFiles(Settings& settings) {
+    if (!inForceWhileUnread_) return std::nullopt;
+    // Read over what was in force, as the failed load would have: a field that a short file
+    // cuts keeps the high bytes it had then.
+    Settings read = *inForceWhileUnread_;
+    if (auto failed = ReadFiles(read)) return failed;
+    settings = WithChangesLaidOver(std::move(read), *inForceWhileUnread_, settings);
+    inForceWhileUnread_.reset();
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 #include "app/win32/Resources.h"
 #include "platform/HookProtocol.h"
 #include "platform/win32/HwndConversion.h"
+#include "platform/win32/LowerProgramMessages.h"
+#include "platform/win32/RunningCopy.h"
 #include "platform/win32/Utf.h"
 #include "platform/win32/Win32MessageBoxes.h"
 #include "platform/win32/controls/Dpi.h"
@@ -11,7 +13,6 @@
 namespace hushpane::win32 {
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"HushpaneMainWindow";
 constexpr UINT kTrayCallbackMessage = WM_APP + 1;
 // The first activation is handled once the activation itself has finished.
 constexpr UINT kFirstActivationMessage = WM_APP + 2;
@@ -21,7 +22,7 @@ constexpr UINT kMenuExit = 0xE002;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 QueuedMessage ToQueuedMessage(const MSG& msg) {
-    return QueuedMessage{FromHwnd(msg.hwnd), msg.message, msg.wParam, msg.lParam};
+    return QueuedMessage{FromHwnd(msg.hwnd), msg.message, msg.wParam, msg.lParam, msg.time};
 }
 
 }  // namespace
@@ -41,9 +42,14 @@ WindowHandle MainWindowHost::CreateMainWindow(TForm1& form) {
     const UINT dpi = ScreenDpi();
     RECT frame{0, 0, ScaleToDpi(layout.clientWidth, dpi), ScaleToDpi(layout.clientHeight, dpi)};
     AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
-    Create({kWindowClass, instance_, COLOR_BTNFACE, icon_.get()}, Widen(layout.caption).c_str(),
+    Create({kMainWindowClass, instance_, COLOR_BTNFACE, icon_.get()}, Widen(layout.caption).c_str(),
            {0, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
             frame.bottom - frame.top});
+    // The shell's messages and a second start's, which a run as administrator would not get.
+    for (const UINT message : {Win32NotificationIcon::TaskbarCreatedMessage(), kTrayCallbackMessage,
+                               ShowAskedMessage()}) {
+        LetThroughFromLowerPrograms(Window(), message);
+    }
     // The icon first: it is what the user waits for at start, and the pages' controls take
     // longer to make than everything before them.
     trayIcon_.Attach(Window(), kTrayCallbackMessage, icon_.get(), texts::kTrayHint);
@@ -68,6 +74,10 @@ void MainWindowHost::RunMessageLoop() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
+}
+
+bool MainWindowHost::AskRunningCopyToShow() {
+    return win32::AskRunningCopyToShow();
 }
 
 LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -118,15 +128,19 @@ LRESULT MainWindowHost::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         case hooklib::kHookNotifyMessage:
         case hooklib::kHookButtonMessage:
+        case hooklib::kHookKeyUpMessage:
+        case kShowAskedMessage:
             // Our own message boxes run their own loop, which dispatches the library's
             // notifications here; they must reach the message event as in our loop. Those
             // dispatched by a loop of Windows itself (a menu, a dialog) are ignored.
             if (Win32MessageBoxes::IsOwnBoxOpen()) {
-                MSG msg{Window(), message, wParam, lParam, 0, {}};
+                MSG msg{Window(), message, wParam, lParam, static_cast<DWORD>(GetMessageTime()),
+                        {}};
                 form_->ApplicationEvents1Message(ToQueuedMessage(msg));
             }
             return 0;
         default:
+            if (message == ShowAskedMessage()) return form_->ShowAskedBySecondStart() ? 1 : 0;
             if (message == Win32NotificationIcon::TaskbarCreatedMessage()) {
                 form_->TaskbarCreated();
                 return 0;

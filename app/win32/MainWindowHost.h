@@ -25,6 +25,7 @@ class MainWindowHost : public ApplicationHost, private MessageWindow {
     WindowHandle CreateMainWindow(TForm1& form) override;
     void ShowMainWindow() override;
     void RunMessageLoop() override;
+    bool AskRunningCopyToShow() override;
 
   private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/ShellMessenger.h"
@@ -38,22 +39,27 @@ WPARAM CommandParameter(std::int32_t command) {
 class Win32NotificationAreaPass : public NotificationAreaPass {
   public:
     Win32NotificationAreaPass(const NotificationAreaWindows& windows, ProcessOpener openProcess,
-                              bool selfIs64Bit, ShellDrawnIconFinder& shellDrawnIcons)
+                              bool selfIs64Bit, ShellDrawnIconFinder& shellDrawnIcons,
+                              std::optional<LeftRecordBuffer>& leftRecordBuffer)
         : taskbar_(windows.taskbar),
           toolbar_(windows.toolbar),
           openProcess_(openProcess),
           selfIs64Bit_(selfIs64Bit),
-          shellDrawnIcons_(shellDrawnIcons) {}
+          shellDrawnIcons_(shellDrawnIcons),
+          leftRecordBuffer_(leftRecordBuffer) {}
+    // A buffer the shell may still write into is handed on to the next listing.
+    ~Win32NotificationAreaPass() override {
+        if (!bufferLeftToShell_) return;
+        leftRecordBuffer_.emplace(
+            LeftRecordBuffer{std::move(*shell_), shellProcessId_, toolbarThreadId_, recordBuffer_});
+    }
 
     std::vector<TrayButton> ListButtons() override {
         // No classic toolbar: the taskbar draws its icons itself.
         if (toolbar_ == kNoWindow) return shellDrawnIcons_.ListIcons();
         std::vector<TrayButton> buttons;
-        DWORD processId = 0;
-        GetWindowThreadProcessId(ToHwnd(toolbar_), &processId);
-        // Held to the end of the pass; the buffer reserved in it goes when it does.
-        shell_ = RemoteProcess::Open(openProcess_, processId);
-        if (!shell_) return buttons;
+        toolbarThreadId_ = GetWindowThreadProcessId(ToHwnd(toolbar_), &shellProcessId_);
+        if (!OpenShell()) return buttons;
         const bool shellIs64Bit = shell_->Is64Bit();
         // Our 32-bit lParam cannot carry an address in a 64-bit shell, and a cut-off address
         // would have the toolbar write somewhere that is not our buffer.
@@ -63,14 +69,14 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
         // messages from WM_USER up, the toolbar's among them, the system carries no pointer into
         // another process. So the buffer is reserved in the shell's process and read from there.
         // https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-sendmessage
-        const std::uint64_t recordBuffer = shell_->Reserve(layout.size);
-        if (recordBuffer == 0) return buttons;
+        if (recordBuffer_ == 0) recordBuffer_ = shell_->Reserve(layout.size);
+        if (recordBuffer_ == 0) return buttons;
         // Indexes run from 0 to one less than the count; a button that goes meanwhile only
         // makes a later index fail, which ListButton passes over.
         // https://learn.microsoft.com/en-us/windows/win32/controls/tb-buttoncount
         const std::intptr_t count = messenger_.Ask(toolbar_, TB_BUTTONCOUNT, 0, 0).value_or(0);
         for (std::intptr_t index = 0; index < count && messenger_.shellAnswering(); ++index) {
-            ListButton(layout, recordBuffer, static_cast<WPARAM>(index), buttons);
+            ListButton(layout, static_cast<WPARAM>(index), buttons);
         }
         return buttons;
     }
@@ -84,16 +90,12 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
         return *hidden != 0;
     }
 
-    // By the button's command identifier too; lParam's low word says whether to hide it.
+    // By the button's command identifier too; lParam's low word says whether to hide it. Posted
+    // after its send either way, so that neither a hide nor a show an earlier pass posted comes
+    // after it.
     // https://learn.microsoft.com/en-us/windows/win32/controls/tb-hidebutton
-    // A button shown again is told last: a hide that an earlier pass posted to a shell that did
-    // not answer in time must not come after it.
     void SetButtonHidden(std::int32_t command, bool hidden) override {
-        if (hidden) {
-            messenger_.Tell(toolbar_, TB_HIDEBUTTON, CommandParameter(command), TRUE);
-        } else {
-            messenger_.TellLast(toolbar_, TB_HIDEBUTTON, CommandParameter(command), FALSE);
-        }
+        messenger_.Tell(toolbar_, TB_HIDEBUTTON, CommandParameter(command), hidden ? TRUE : FALSE);
     }
 
     bool SetIconHidden(const ShellDrawnIcon& icon, bool hidden) override {
@@ -101,28 +103,49 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
     }
 
     // Only the classic area waits to be laid out; a taskbar that draws its icons itself does so
-    // as they change.
+    // as they change. Posted too, so that the layout comes after the buttons' posted changes.
     void RelayOut() override {
         if (taskbar_ == kNoWindow || toolbar_ == kNoWindow) return;
         messenger_.Tell(taskbar_, WM_SIZE, SIZE_RESTORED, 0);
     }
 
   private:
+    // Opens the toolbar's process, held to the end of the pass, and takes back the buffer an
+    // earlier listing left to the same thread of it, if any. False when it cannot be opened.
+    bool OpenShell() {
+        std::optional<LeftRecordBuffer> left = std::exchange(leftRecordBuffer_, std::nullopt);
+        if (left && left->processId == shellProcessId_ && left->threadId == toolbarThreadId_) {
+            // That thread takes what is sent to it in the order it came: by the time it answers
+            // a request of this listing, the record it owed has landed in the buffer, and the
+            // records asked for now are copied over it.
+            shell_.emplace(std::move(left->shell));
+            recordBuffer_ = left->address;
+            bufferLeftToShell_ = true;
+            return true;
+        }
+        // Another process, or another thread, owns the toolbar now. Whoever was left a buffer
+        // may still write into it: it stays theirs, and only the handle that held the process's
+        // id goes.
+        shell_ = RemoteProcess::Open(openProcess_, shellProcessId_);
+        return shell_.has_value();
+    }
+
     // TB_GETBUTTON answers TRUE once it has filled the record; on FALSE there is nothing to read.
     // https://learn.microsoft.com/en-us/windows/win32/controls/tb-getbutton
-    void ListButton(const TrayButtonLayout& layout, std::uint64_t recordBuffer, WPARAM index,
+    void ListButton(const TrayButtonLayout& layout, WPARAM index,
                     std::vector<TrayButton>& buttons) {
-        const std::optional<std::intptr_t> copied =
-            messenger_.Ask(toolbar_, TB_GETBUTTON, index, static_cast<std::intptr_t>(recordBuffer));
+        const std::optional<std::intptr_t> copied = messenger_.Ask(
+            toolbar_, TB_GETBUTTON, index, static_cast<std::intptr_t>(recordBuffer_));
         if (!copied) {
             // The shell still has the request and may write the record into the buffer
             // whenever it wakes up: that memory must stay its own.
             shell_->LeaveReservedMemory();
+            bufferLeftToShell_ = true;
             return;
         }
         if (*copied == 0) return;
         const std::optional<TrayButtonRecord> record =
-            ReadTrayButtonRecord(*shell_, recordBuffer, layout);
+            ReadTrayButtonRecord(*shell_, recordBuffer_, layout);
         if (!record) return;
         const bool hidden = IsButtonHidden(record->command).value_or(true);
         const std::string text = NarrowToAnsi(ReadTrayButtonText(*shell_, record->textAddress));
@@ -135,8 +158,16 @@ class Win32NotificationAreaPass : public NotificationAreaPass {
     bool selfIs64Bit_;
     Win32WindowMessages messages_;
     ShellMessenger messenger_{messages_};
-    std::optional<RemoteProcess> shell_;
     ShellDrawnIconFinder& shellDrawnIcons_;
+    std::optional<LeftRecordBuffer>& leftRecordBuffer_;
+    DWORD shellProcessId_ = 0;
+    DWORD toolbarThreadId_ = 0;
+    std::optional<RemoteProcess> shell_;
+    // The buffer in the shell's process that the toolbar copies each record into; it goes with
+    // shell_ unless left to the shell.
+    std::uint64_t recordBuffer_ = 0;
+    // Whether the shell may still write into that buffer: it is kept for the next listing.
+    bool bufferLeftToShell_ = false;
 };
 
 }  // namespace
@@ -155,7 +186,7 @@ WindowHandle Win32NotificationArea::FindChevron(WindowHandle taskbar) {
 std::unique_ptr<NotificationAreaPass> Win32NotificationArea::BeginPass(
     const NotificationAreaWindows& windows) {
     return std::make_unique<Win32NotificationAreaPass>(windows, openProcess_, selfIs64Bit_,
-                                                       shellDrawnIcons_);
+                                                       shellDrawnIcons_, leftRecordBuffer_);
 }
 
 }  // namespace hushpane::win32

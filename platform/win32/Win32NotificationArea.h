@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/NotificationArea.h"
 #include "platform/ShellDrawnIconFinder.h"
 #include "platform/win32/RemoteProcess.h"
@@ -11,6 +14,17 @@
 #include "platform/win32/Win32WindowManager.h"
 
 namespace hushpane::win32 {
+
+// A buffer for the toolbar's records that a listing left to the shell: the shell still owed a
+// record, which it may write into the buffer whenever it runs again. Kept, with the shell's
+// process held open so that no other process can take its id meanwhile, for the next listings
+// of the same toolbar thread to write into, rather than have each stall leave one more.
+struct LeftRecordBuffer {
+    RemoteProcess shell;
+    DWORD processId;
+    DWORD threadId;
+    std::uint64_t address;
+};
 
 // The notification area of the shell's taskbar. Where it is the classic one, its windows are
 // found by class, and its toolbar's buttons listed by having the toolbar copy each description
@@ -40,6 +54,9 @@ class Win32NotificationArea : public NotificationArea {
     Win32ShellNotifyIcons shellIcons_;
     // Used from the worker's thread only, as every pass is.
     ShellDrawnIconFinder shellDrawnIcons_{iconList_, programs_, windows_, shellIcons_};
+    // Used from the worker's thread only too: a shell that stalls again and again is left this
+    // one buffer, not one per stall.
+    std::optional<LeftRecordBuffer> leftRecordBuffer_;
 };
 
 }  // namespace hushpane::win32

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/win32/ExclusiveLock.h"
 #include "platform/win32/NotifyIconSize.h"
 #include "platform/win32/Utf.h"
 
@@ -11,8 +12,17 @@ namespace hushpane::win32 {
 static_assert(offsetof(NOTIFYICONDATAW, szTip) + sizeof(NOTIFYICONDATAW::szTip) <=
               NOTIFYICONDATAW_V2_SIZE);
 
+Win32NotificationIcon::Win32NotificationIcon() {
+    InitializeCriticalSection(&lock_);
+}
+
+Win32NotificationIcon::~Win32NotificationIcon() {
+    DeleteCriticalSection(&lock_);
+}
+
 void Win32NotificationIcon::Attach(HWND owner, UINT callbackMessage, HICON icon,
                                    const std::string& hint) {
+    const ExclusiveLock hold(lock_);
     data_.cbSize = NotifyIconDataSizeForRunningShell();
     data_.hWnd = owner;
     data_.uID = 1;
@@ -23,17 +33,27 @@ void Win32NotificationIcon::Attach(HWND owner, UINT callbackMessage, HICON icon,
 }
 
 bool Win32NotificationIcon::Add() {
-    return Shell_NotifyIconW(NIM_ADD, &data_) != FALSE;
+    return Request(NIM_ADD);
 }
 
 bool Win32NotificationIcon::Modify() {
-    return Shell_NotifyIconW(NIM_MODIFY, &data_) != FALSE;
+    return Request(NIM_MODIFY);
+}
+
+bool Win32NotificationIcon::Request(DWORD message) {
+    const ExclusiveLock hold(lock_);
+    // An add after the delete would leave an icon whose window has gone: it stays in the
+    // notification area until the pointer passes over it.
+    if (removed_) return false;
+    return Shell_NotifyIconW(message, &data_) != FALSE;
 }
 
 void Win32NotificationIcon::Remove() {
-    if (!data_.hWnd) return;
-    Shell_NotifyIconW(NIM_DELETE, &data_);
-    data_.hWnd = nullptr;
+    const ExclusiveLock hold(lock_);
+    if (removed_) return;
+    removed_ = true;
+    // Never attached, never added.
+    if (data_.hWnd) Shell_NotifyIconW(NIM_DELETE, &data_);
 }
 
 UINT Win32NotificationIcon::TaskbarCreatedMessage() {

@@ -35,6 +35,11 @@ bool Win32ShellNotifyIcons::Holds(const ShellDrawnIcon& icon) {
 // Only the hidden bit of the state changes; the icon stays its program's, with its clicks, its
 // menu and its later changes.
 // https://learn.microsoft.com/en-us/windows/win32/api/shellapi/ns-shellapi-notifyicondataw
+// Unlike the toolbar's requests, none is posted as well, and none needs to be: the shell gets
+// each as WM_COPYDATA, which can only be sent, and all of them from the worker's thread in turn.
+// Its thread takes what is sent to it in the order it came, so a request of an earlier pass,
+// even one that ran out of time, is carried out before a later pass's, or never.
+// https://learn.microsoft.com/en-us/windows/win32/dataxchg/wm-copydata
 bool Win32ShellNotifyIcons::SetHidden(const ShellDrawnIcon& icon, bool hidden) {
     NOTIFYICONDATAW data = Naming(icon);
     data.uFlags |= NIF_STATE;

@@ -158,4 +158,9 @@ std::intptr_t Win32WindowManager::SendWindowMessage(WindowHandle window, std::ui
     return SendMessageA(ToHwnd(window), message, wParam, lParam);
 }
 
+void Win32WindowManager::PostWindowMessage(WindowHandle window, std::uint32_t message,
+                                           std::uintptr_t wParam, std::intptr_t lParam) {
+    PostMessageA(ToHwnd(window), message, wParam, lParam);
+}
+
 }  // namespace hushpane::win32

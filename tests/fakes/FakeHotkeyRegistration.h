@@ -13,6 +13,8 @@ class FakeHotkeyRegistration : public HotkeyRegistration {
   public:
     explicit FakeHotkeyRegistration(CallLog& log) : log_(log) {}
     bool heldByAnotherProgram = false;
+    // False as on XP and Vista, which refuse a registration without auto-repeats.
+    bool knowsNoRepeat = true;
     // The combination registered now, if any.
     struct Combination {
         std::int32_t modifiers;
@@ -21,8 +23,9 @@ class FakeHotkeyRegistration : public HotkeyRegistration {
     };
     std::optional<Combination> registered;
 
-    bool Register(WindowHandle /*window*/, std::int32_t modifiers,
-                  std::uint16_t virtualKey) override {
+    bool Register(WindowHandle /*window*/, std::int32_t modifiers, std::uint16_t virtualKey,
+                  bool noRepeat) override {
+        if (noRepeat && !knowsNoRepeat) return false;
         log_.Add("hotkey on " + std::to_string(modifiers) + "+" + std::to_string(virtualKey));
         if (heldByAnotherProgram) return false;
         registered = Combination{modifiers, virtualKey};

@@ -127,4 +127,10 @@ std::intptr_t FakeWindowManager::SendWindowMessage(WindowHandle window, std::uin
     return 0;
 }
 
+void FakeWindowManager::PostWindowMessage(WindowHandle window, std::uint32_t message,
+                                          std::uintptr_t wParam, std::intptr_t lParam) {
+    log_.Add("post " + std::to_string(message) + " to " + std::to_string(window));
+    posted.push_back({window, message, wParam, lParam});
+}
+
 }  // namespace hushpane::fake

@@ -47,6 +47,8 @@ class FakeWindowManager : public WindowManager {
         std::intptr_t lParam;
     };
     std::vector<Sent> sent;
+    // Messages posted, in order; nothing takes them from the queue unless a test does.
+    std::vector<Sent> posted;
     WindowHandle foreground = kNoWindow;
     WindowHandle shellWindow = kNoWindow;
     // How often each window's class was asked for.
@@ -73,6 +75,8 @@ class FakeWindowManager : public WindowManager {
     void SetForegroundWindow(WindowHandle window) override;
     std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,
                                     std::uintptr_t wParam, std::intptr_t lParam) override;
+    void PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                           std::intptr_t lParam) override;
 
   private:
     CallLog& log_;

@@ -177,6 +177,83 @@ TEST_F(FormTest, ClickingAnotherTabChecksTheAddressBeforeTheOptionsPageIsSaved) 
     EXPECT_TRUE(form.pages().Focused());
 }
 
+// A Uenroll.dat and config.ini holding the user's earlier choices, all other than the
+// defaults: Ctrl+Alt+A, muting, and a web page opened after hiding.
+std::string ChosenSettingsFile() {
+    std::string binary(351, '\0');
+    binary[200] = hooklib::kModifierCtrlAlt;
+    binary[215] = kVkA;
+    binary[230] = static_cast<char>(208);
+    binary[300] = 1;
+    binary[325] = 1;
+    binary[350] = kOpenWebPage;
+    return binary;
+}
+const std::string kChosenIni = "[Dovavov]\r\nfile=C:\\a.txt\r\nweb=www.example.com\r\n";
+
+// A start that meets Uenroll.dat held open by another program, a virus scan at logon say, so
+// that the defaults come in force; the file is free again after.
+void StartWithTheChosenFilesHeldOpen(fake::FakePlatform& platform, TForm1& form) {
+    platform.files.AddFile(kBinaryFile, ChosenSettingsFile());
+    platform.files.AddFile(kIniFile, kChosenIni);
+    platform.files.HoldOpenElsewhere(kBinaryFile, true);
+    form.Handle = kMainWindow;
+    ASSERT_FALSE(form.FormCreate().has_value());
+    form.pages().WindowShown();
+    platform.files.HoldOpenElsewhere(kBinaryFile, false);
+}
+
+TEST_F(FormTest, EverySaveAfterAStartThatCouldNotReadTheFileKeepsWhatTheFilesHold) {
+    struct Case {
+        const char* name;
+        void (*save)(TForm1&);
+    };
+    const Case cases[] = {
+        {"closing", [](TForm1& f) { EXPECT_TRUE(f.FormClose()); }},
+        {"the end of the session", [](TForm1& f) { f.FormEndSession(); }},
+        {"leaving the options page", [](TForm1& f) { f.pages().UserClickTab(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::FakePlatform local;
+        TForm1 localForm(local.platform);
+        StartWithTheChosenFilesHeldOpen(local, localForm);
+
+        c.save(localForm);
+        EXPECT_EQ(local.files.Contents(kBinaryFile), ChosenSettingsFile());
+        EXPECT_EQ(local.files.Contents(kIniFile), kChosenIni);
+        EXPECT_EQ(local.boxes.shown.size(), 1u) << "only the failure at start is reported";
+        // From the save on, the program runs on the files' settings.
+        EXPECT_EQ(localForm.settings().MuteWhileHidden, 1);
+        EXPECT_EQ(localForm.settings().HotkeyKey, kVkA);
+        EXPECT_EQ(localForm.settings().AutoOpenWebAddress, "www.example.com");
+    }
+}
+
+TEST_F(FormTest, AfterAStartThatCouldNotReadTheFileTheChangesAreSavedAndThePagesShowTheFile) {
+    StartWithTheChosenFilesHeldOpen(fakes, form);
+    OptionsPage& options = form.optionsPage();
+    options.CheckBox6.UserClick();  // hide floating windows
+
+    form.pages().UserClickTab(1);
+    std::string expected = ChosenSettingsFile();
+    expected[315] = 1;
+    EXPECT_EQ(fakes.files.Contents(kBinaryFile), expected);
+    EXPECT_EQ(form.hotkeyPage().Edit4.Text(), "Ctrl+Alt+A");
+
+    form.pages().UserClickTab(0);
+    EXPECT_TRUE(options.CheckBox11.Checked());
+    EXPECT_TRUE(options.CheckBox6.Checked());
+    EXPECT_TRUE(options.RadioButton7.Checked());
+    EXPECT_EQ(options.Edit1.Text(), "C:\\a.txt");
+    EXPECT_EQ(options.Edit2.Text(), "www.example.com");
+    // Saved again from what the page shows, the web page stays what opens.
+    form.pages().UserClickTab(1);
+    EXPECT_EQ(fakes.files.Contents(kBinaryFile), expected);
+    EXPECT_EQ(fakes.files.Contents(kIniFile), kChosenIni);
+    EXPECT_EQ(fakes.boxes.shown.size(), 1u);
+}
+
 // The options page shows the loaded texts in its boxes, and the address box's rule makes the
 // kind follow a web address that changes the box.
 TEST_F(FormTest, LoadingShowsTheTargetsAndAWebAddressDecidesTheKind) {

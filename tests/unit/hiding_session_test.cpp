@@ -31,7 +31,7 @@ class HidingSessionTest : public ::testing::Test {
     HidingSession session{fakes.platform,       settings,
                           "Hushpane",           [] { return WindowHandle{0x5000}; },
                           [] { return false; }, [this] { hotkey.Release(); }};
-    ToggleController controller{settings, session, fakes.boxes, hotkey};
+    ToggleController controller{settings, session, fakes.boxes, hotkey, [] {}};
 
     HidingSessionTest() {
         settings.MuteWhileHidden = 1;
@@ -136,7 +136,7 @@ TEST(HidingSessionPressTest, AHideTakesWhatTheOptionsSayAndTheShowBringsBackAllO
         HidingSession session{fakes.platform,       settings,
                               "Hushpane",           [] { return WindowHandle{1}; },
                               [] { return false; }, [&hotkey] { hotkey.Release(); }};
-        ToggleController controller{settings, session, fakes.boxes, hotkey};
+        ToggleController controller{settings, session, fakes.boxes, hotkey, [] {}};
         fakes.windows.Add({kEditor, "Editor", true, "Notepad", kNoWindow, 42});
         for (const WindowHandle window : {kTaskbar, kToolbar}) {
             fakes.windows.Add({window, "", true, "Shell", kNoWindow, kShellProcess});

@@ -49,15 +49,18 @@ Step SysDown(std::uint32_t vk, std::set<std::uint32_t> systemDown,
              std::optional<Notification> expected) {
     return {kSysKeyDownMessage, vk, std::move(systemDown), expected};
 }
-Step Up(std::uint32_t vk) {
-    return {kKeyUpMessage, vk, {}, std::nullopt};
+Step Up(std::uint32_t vk, std::optional<Notification> expected = std::nullopt) {
+    return {kKeyUpMessage, vk, {}, expected};
 }
-Step SysUp(std::uint32_t vk) {
-    return {kSysKeyUpMessage, vk, {}, std::nullopt};
+Step SysUp(std::uint32_t vk, std::optional<Notification> expected = std::nullopt) {
+    return {kSysKeyUpMessage, vk, {}, expected};
 }
 
 Notification Key(std::uintptr_t modifiers, std::uint32_t vk) {
     return {modifiers, static_cast<std::intptr_t>(vk)};
+}
+Notification Released(std::uint32_t vk) {
+    return {kModifierNone, static_cast<std::intptr_t>(vk), kHookKeyUpMessage};
 }
 constexpr std::nullopt_t kNothing = std::nullopt;
 
@@ -72,12 +75,14 @@ std::vector<KeyScenario> KeyScenarios() {
     const std::uintptr_t ctrl = kModifierCtrl;
     const std::uintptr_t ctrlAlt = kModifierCtrl | kModifierAlt;
     return {
-        {"PlainEscape", {Down(kVkEscape, {}, Key(none, kVkEscape)), Up(kVkEscape)}},
+        {"PlainEscape",
+         {Down(kVkEscape, {}, Key(none, kVkEscape)), Up(kVkEscape, Released(kVkEscape))}},
         {"AutoRepeatReportedOnce",
          {Down(kVkA, {}, Key(none, kVkA)), Down(kVkA, {kVkA}, kNothing),
-          Down(kVkA, {kVkA}, kNothing), Up(kVkA)}},
+          Down(kVkA, {kVkA}, kNothing), Up(kVkA, Released(kVkA)), Up(kVkA)}},
         {"PressAfterReleaseReportedAgain",
-         {Down(kVkA, {}, Key(none, kVkA)), Up(kVkA), Down(kVkA, {}, Key(none, kVkA))}},
+         {Down(kVkA, {}, Key(none, kVkA)), Up(kVkA, Released(kVkA)),
+          Down(kVkA, {}, Key(none, kVkA))}},
         // The key-up happened where we could not see it; the system knows the key was up.
         {"MissedKeyUpDoesNotEatNextPress",
          {Down(kVkEscape, {}, Key(none, kVkEscape)), Down(kVkEscape, {}, Key(none, kVkEscape))}},
@@ -90,7 +95,7 @@ std::vector<KeyScenario> KeyScenarios() {
           Down(kVkF1, {kVkControl, kVkMenu}, Key(ctrlAlt, kVkF1))}},
         {"AltHeldUsesSysKeyDown",
          {SysDown(kVkLeftMenu, {}, Key(none, kVkMenu)), SysDown(kVkA, {kVkMenu}, Key(alt, kVkA)),
-          SysUp(kVkA), SysDown(kVkA, {kVkMenu}, Key(alt, kVkA))}},
+          SysUp(kVkA, Released(kVkA)), SysDown(kVkA, {kVkMenu}, Key(alt, kVkA))}},
         {"ShiftIsNotAModifierCode",
          {Down(kVkLeftShift, {}, Key(none, kVkShift)),
           Down(kVkA, {kVkShift, kVkLeftShift}, Key(none, kVkA))}},
@@ -114,19 +119,21 @@ std::vector<KeyScenario> KeyScenarios() {
         // auto-repeat into new presses.
         {"OtherSideOfModifierIsItsOwnKey",
          {Down(kVkLeftControl, {}, Key(none, kVkControl)),
-          Down(kVkRightControl, {kVkControl}, Key(ctrl, kVkControl)), Up(kVkLeftControl),
-          Down(kVkRightControl, {kVkControl}, kNothing)}},
+          Down(kVkRightControl, {kVkControl}, Key(ctrl, kVkControl)),
+          Up(kVkLeftControl, Released(kVkControl)), Down(kVkRightControl, {kVkControl}, kNothing)}},
         // The generic code still reads "down" because of the other side, so only our own
         // record of the key-up can tell this is a new press.
         {"SideReleasedAndPressedAgainWhileOtherSideHeld",
          {Down(kVkRightControl, {}, Key(none, kVkControl)),
-          Down(kVkLeftControl, {kVkControl}, Key(ctrl, kVkControl)), Up(kVkLeftControl),
+          Down(kVkLeftControl, {kVkControl}, Key(ctrl, kVkControl)),
+          Up(kVkLeftControl, Released(kVkControl)),
           Down(kVkLeftControl, {kVkControl}, Key(ctrl, kVkControl))}},
         {"AltSideReleasedWithSysKeyUpAndPressedAgain",
          {SysDown(kVkRightMenu, {}, Key(none, kVkMenu)),
-          SysDown(kVkLeftMenu, {kVkMenu}, Key(alt, kVkMenu)), SysUp(kVkLeftMenu),
+          SysDown(kVkLeftMenu, {kVkMenu}, Key(alt, kVkMenu)), SysUp(kVkLeftMenu, Released(kVkMenu)),
           SysDown(kVkLeftMenu, {kVkMenu}, Key(alt, kVkMenu))}},
-        {"KeyUpsReportNothing",
+        // Only a key seen going down has a key-up worth telling.
+        {"KeyUpsOfKeysNeverSeenDownReportNothing",
          {Up(kVkEscape), SysUp(kVkF1), Up(kVkLeftControl), SysUp(kVkLeftMenu)}},
         {"OutOfRangeKeyIgnored",
          {Down(kVirtualKeyCount, {}, kNothing), Up(kVirtualKeyCount),

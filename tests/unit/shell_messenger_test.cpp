@@ -91,13 +91,60 @@ TEST(ShellMessengerTest, TheShowHasTheLastWordHoweverTheShellAnsweredTheHide) {
         {
             ShellMessenger showPass(shell);
             for (const std::uintptr_t button : buttons) {
-                showPass.TellLast(kToolbar, kHideButton, button, 0);
+                showPass.Tell(kToolbar, kHideButton, button, 0);
             }
         }
         shell.WakeUp();
         shell.WorkThroughQueue();
         for (const std::uintptr_t button : buttons) {
             EXPECT_FALSE(shell.hidden[button]) << "button " << button << " ends hidden";
+        }
+    }
+}
+
+// One pass over the buttons, and whether the shell's thread sleeps through it.
+struct Pass {
+    bool hide;
+    bool shellAsleep;
+};
+
+struct PassesCase {
+    const char* name;
+    std::vector<Pass> passes;
+};
+
+TEST(ShellMessengerTest, TheLastPassHasTheLastWordInEitherDirection) {
+    constexpr bool kHide = true;
+    constexpr bool kShow = false;
+    constexpr bool kAsleep = true;
+    constexpr bool kAwake = false;
+    // The shell's thread answers what is sent to it whenever it is awake, but gets to its queue
+    // only after the last pass, as a thread does that waits on a call of its own meanwhile.
+    const PassesCase cases[] = {
+        {"a hide after an answered show", {{kShow, kAwake}, {kHide, kAwake}}},
+        {"a hide after a show the shell slept through", {{kShow, kAsleep}, {kHide, kAwake}}},
+        {"a show between two hides, asleep at the first",
+         {{kHide, kAsleep}, {kShow, kAwake}, {kHide, kAwake}}},
+        {"a hide between two shows, asleep at it",
+         {{kShow, kAwake}, {kHide, kAsleep}, {kShow, kAwake}}},
+    };
+    const std::vector<std::uintptr_t> buttons = {101, 102, 103};
+    for (const PassesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellThread shell;
+        for (const Pass& pass : c.passes) {
+            if (!pass.shellAsleep) shell.WakeUp();
+            shell.asleep = pass.shellAsleep;
+            ShellMessenger messenger(shell);
+            for (const std::uintptr_t button : buttons) {
+                messenger.Tell(kToolbar, kHideButton, button, pass.hide ? 1 : 0);
+            }
+        }
+        shell.WakeUp();
+        shell.WorkThroughQueue();
+        const bool lastHides = c.passes.back().hide;
+        for (const std::uintptr_t button : buttons) {
+            EXPECT_EQ(shell.hidden[button], lastHides) << "button " << button;
         }
     }
 }

@@ -34,6 +34,11 @@ class FakeHost : public ApplicationHost {
         log_.Add("RunMessageLoop");
         form->FormClose();
     }
+    bool AskRunningCopyToShow() override {
+        log_.Add("AskRunningCopyToShow");
+        return runningCopyHasScreenCleared;
+    }
+    bool runningCopyHasScreenCleared = false;
 
   private:
     fake::CallLog& log_;
@@ -101,7 +106,7 @@ TEST_F(StartupTest, FatalStartsShowTheirMessageAndEndWithTheirExitCode) {
          -1,
          "程序已在运行中!",
          "Hushpane",
-         {"box 程序已在运行中!"}},
+         {"AskRunningCopyToShow", "box 程序已在运行中!"}},
         {"no library",
          false,
          false,
@@ -148,6 +153,14 @@ TEST_F(StartupTest, FatalStartsShowTheirMessageAndEndWithTheirExitCode) {
         EXPECT_EQ(local.boxes.shown[0].caption, c.caption);
         EXPECT_FALSE(local.boxes.shown[0].error);
     }
+}
+
+TEST_F(StartupTest, ASecondStartWhileTheScreenIsClearedBringsItBackAndEndsWithoutABox) {
+    fakes.kernel.mutexExists = true;
+    host.runningCopyHasScreenCleared = true;
+    EXPECT_EQ(Run(), -1);
+    EXPECT_EQ(fakes.log.calls, std::vector<std::string>{"AskRunningCopyToShow"});
+    EXPECT_TRUE(fakes.boxes.shown.empty()) << "its Esc would clear the screen again";
 }
 
 TEST(ApplicationTitleTest, DefaultCaptionIsTheFileNameUpToItsFirstDotWithTheRestLowered) {

@@ -53,7 +53,13 @@ struct Toggle {
     fake::FakeMessageBoxes boxes{log};
     fake::FakeHotkeyRegistration registration{log};
     TriggerHotkey hotkey{registration, boxes, settings, [] { return WindowHandle{0x5000}; }};
-    ToggleController controller{settings, actions, boxes, hotkey};
+    int closesAskedAgain = 0;
+    ToggleController controller{settings, actions, boxes, hotkey, [this] { ++closesAskedAgain; }};
+
+    int Shows() const {
+        return static_cast<int>(
+            std::count(actions.calls.begin(), actions.calls.end(), "SetWindowsHidden(false)"));
+    }
 };
 
 const QueuedMessage kHotkey{0x5000, wm::kHotkey, kTriggerHotkeyId, 0x001B0000};
@@ -61,6 +67,15 @@ const QueuedMessage kHotkey{0x5000, wm::kHotkey, kTriggerHotkeyId, 0x001B0000};
 QueuedMessage Notify(std::uintptr_t wParam, std::intptr_t lParam,
                      std::uint32_t message = HookNotifyMessage) {
     return QueuedMessage{12345, message, wParam, lParam};
+}
+QueuedMessage KeyUp(std::intptr_t key) {
+    return Notify(0, key, hooklib::kHookKeyUpMessage);
+}
+const QueuedMessage kShowAsked{0x5000, kShowAskedMessage, 0, 0};
+// The message as it reaches us at that tick.
+QueuedMessage At(std::uint32_t time, QueuedMessage message) {
+    message.time = time;
+    return message;
 }
 
 struct AcceptanceCase {
@@ -185,12 +200,12 @@ TEST(ToggleControllerTest, TheEscThatClosesABoxOfTheHidingPressLeavesTheScreenCl
 
 TEST(ToggleControllerTest, ClosingWhileClearedShowsEverythingAndPutsTheVolumeBack) {
     Toggle t;
-    t.controller.ShowBeforeClose();
+    EXPECT_TRUE(t.controller.ShowBeforeClose());
     EXPECT_TRUE(t.actions.calls.empty()) << "nothing is hidden yet";
 
     t.controller.HandleQueuedMessage(Notify(0, 27));
     t.actions.calls.clear();
-    t.controller.ShowBeforeClose();
+    EXPECT_TRUE(t.controller.ShowBeforeClose());
     EXPECT_EQ(t.actions.calls, (std::vector<std::string>{"SetWindowsHidden(false)",
                                                          "PutSavedVolumeBack", "ShowTrayButtons"}));
     EXPECT_TRUE(t.controller.NextToggleHides())
@@ -210,6 +225,7 @@ TEST(ToggleControllerTest, AKeyOrButtonThatIsNoPressIsTheUsersInput) {
         {"another mouse button", Notify(0, 0, hooklib::kHookButtonMessage), true},
         {"the press itself", Notify(0, 27), false},
         {"a message of the window's own", Notify(0, 27, 0x100), false},
+        {"a key coming up", KeyUp(0x41), false},
     };
     for (const InputCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,32 +258,143 @@ struct HotkeyCase {
     bool cleared;
 };
 
-TEST(ToggleControllerTest, EachPressOfTheHotkeyRunsOnePress) {
+TEST(ToggleControllerTest, EachPressOfTheHotkeyRunsOnePressHoweverLongItIsHeld) {
     const QueuedMessage esc = Notify(0, 27);
+    const QueuedMessage up = KeyUp(27);
     const QueuedMessage middle = Notify(208, 0);
+    const QueuedMessage click = Notify(0, 0, hooklib::kHookButtonMessage);
     const HotkeyCase cases[] = {
-        {"heard by both", {esc, esc, kHotkey}, 1, false},
-        {"heard only as a hotkey, as over a program with more rights", {esc, kHotkey}, 1, false},
+        {"heard by both", {esc, up, esc, kHotkey, up}, 1, false},
+        {"heard only as a hotkey, as over a program with more rights",
+         {esc, up, kHotkey},
+         1,
+         false},
+        {"the hide's key held: its auto-repeats come as hotkeys once it is claimed",
+         {esc, kHotkey, kHotkey, kHotkey, up},
+         0,
+         true},
+        {"the show's key held: its hotkey and auto-repeats",
+         {esc, up, esc, kHotkey, kHotkey, kHotkey, up},
+         1,
+         false},
         {"a hide pressed while the hotkey still waits for the show's activation",
-         {esc, esc, kHotkey, esc, kHotkey},
+         {esc, up, esc, kHotkey, up, esc, kHotkey},
+         1,
+         true},
+        {"a click queued between the show's notification and its hotkey",
+         {esc, up, esc, click, kHotkey, up},
+         1,
+         false},
+        {"a hide by the mouse queued between the show's notification and its hotkey",
+         {esc, up, esc, middle, kHotkey, up},
          1,
          true},
         {"the hotkey after a show by the mouse", {middle, middle, kHotkey}, 1, false},
         {"a stray hotkey once the screen shows", {kHotkey}, 0, false},
         {"a show whose hotkey never came (Shift held), a hide by the mouse, an unheard show",
-         {esc, esc, middle, kHotkey},
+         {esc, up, esc, up, middle, kHotkey},
          2,
          false},
+        {"a hook the system stopped waiting for: the hotkey comes before the notification",
+         {esc, up, kHotkey, esc, up},
+         1,
+         false},
+        {"the same with a click before the late notification: a press of its own",
+         {esc, up, kHotkey, click, esc, up},
+         1,
+         true},
+        // Wine makes WM_HOTKEY of the key's input as the queue is read, after what was posted.
+        {"the held hide key's hotkeys read after its key-up",
+         {esc, At(500, up), At(200, kHotkey), At(300, kHotkey)},
+         0,
+         true},
+        {"presses read ahead of the show's hotkey",
+         {esc, up, At(300, esc), At(400, up), esc, At(700, up), At(350, kHotkey)},
+         1,
+         true},
+        {"an unheard press after the last key-up", {esc, At(500, up), At(900, kHotkey)}, 1, false},
     };
     for (const HotkeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         Toggle t;
-        for (const QueuedMessage& message : c.messages) t.controller.HandleQueuedMessage(message);
-        EXPECT_EQ(
-            std::count(t.actions.calls.begin(), t.actions.calls.end(), "SetWindowsHidden(false)"),
-            c.shows);
+        // Unless a case says otherwise each message comes 10 ms after the one before, in the
+        // order listed.
+        std::uint32_t now = 0;
+        for (QueuedMessage message : c.messages) {
+            now += 10;
+            if (message.time == 0) message.time = now;
+            t.controller.HandleQueuedMessage(message);
+        }
+        EXPECT_EQ(t.Shows(), c.shows);
         EXPECT_EQ(t.controller.NextToggleHides(), !c.cleared);
     }
+}
+
+TEST(ToggleControllerTest, ANotificationLongAfterAnUnheardHotkeyIsANewPress) {
+    Toggle t;
+    for (const QueuedMessage& m : {At(10, Notify(0, 27)), At(20, KeyUp(27)), At(30, kHotkey)}) {
+        t.controller.HandleQueuedMessage(m);
+    }
+    ASSERT_TRUE(t.controller.NextToggleHides());
+    t.controller.HandleQueuedMessage(At(5030, Notify(0, 27)));
+    EXPECT_FALSE(t.controller.NextToggleHides()) << "a later press clears the screen again";
+}
+
+TEST(ToggleControllerTest, TheHotkeyIsClaimedWithoutAutoRepeatsWhereTheSystemKnowsHow) {
+    for (const bool knowsNoRepeat : {true, false}) {
+        SCOPED_TRACE(knowsNoRepeat ? "Windows 7 on" : "XP and Vista");
+        Toggle t;
+        t.registration.knowsNoRepeat = knowsNoRepeat;
+        t.controller.HandleQueuedMessage(Notify(0, 27));
+        EXPECT_TRUE(t.hotkey.IsRegistered());
+        // A held key's repeats, where the system sends them: no show until the key comes up.
+        t.controller.HandleQueuedMessage(kHotkey);
+        EXPECT_EQ(t.Shows(), 0);
+    }
+}
+
+TEST(ToggleControllerTest, ASecondStartBringsTheClearedScreenBackAndTheNextPressClearsIt) {
+    Toggle t;
+    EXPECT_FALSE(t.controller.ShowAsked()) << "nothing is cleared: the second start says so";
+    t.controller.HandleQueuedMessage(Notify(0, 27));
+    t.controller.HandleQueuedMessage(KeyUp(27));
+    ASSERT_TRUE(t.controller.ShowAsked());
+    t.controller.HandleQueuedMessage(kShowAsked);
+    EXPECT_EQ(t.Shows(), 1);
+    EXPECT_FALSE(t.controller.LastPressByMouse()) << "it may give the focus back";
+    // A stray hotkey (say the trigger was claimed again meanwhile) finds nothing cleared, and
+    // the next press of the trigger clears the screen rather than being swallowed.
+    t.controller.HandleQueuedMessage(kHotkey);
+    t.controller.HandleQueuedMessage(Notify(0, 27));
+    EXPECT_FALSE(t.controller.NextToggleHides());
+    EXPECT_EQ(t.Shows(), 1);
+}
+
+TEST(ToggleControllerTest, ASecondStartDuringTheHidePressShowsOnceThePressHasEnded) {
+    Toggle t;
+    t.actions.duringHideTrayButtons = [&] {
+        EXPECT_TRUE(t.controller.ShowAsked());
+        t.controller.HandleQueuedMessage(kShowAsked);
+        EXPECT_EQ(t.Shows(), 0) << "presses never run inside each other";
+    };
+    t.controller.HandleQueuedMessage(Notify(0, 27));
+    EXPECT_EQ(t.Shows(), 1);
+    EXPECT_TRUE(t.controller.NextToggleHides());
+}
+
+TEST(ToggleControllerTest, ACloseDuringTheHidePressWaitsForItThenShowsEverything) {
+    Toggle t;
+    t.actions.duringHideTrayButtons = [&] {
+        // Exit from the icon's menu, taken by the loop of the box the pass showed.
+        EXPECT_FALSE(t.controller.ShowBeforeClose());
+        EXPECT_EQ(t.closesAskedAgain, 0);
+    };
+    t.controller.HandleQueuedMessage(Notify(0, 27));
+    EXPECT_EQ(t.closesAskedAgain, 1);
+    EXPECT_FALSE(t.controller.NextToggleHides()) << "the press ran to its end";
+    EXPECT_TRUE(t.controller.ShowBeforeClose());
+    EXPECT_EQ(t.Shows(), 1);
+    EXPECT_EQ(t.closesAskedAgain, 1);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ std::vector<WPARAM> HotkeysWithin(HWND window, std::chrono::milliseconds wait) {
 TEST(Win32HotkeyRegistrationTest, TheCombinationComesAsWMHotkeyUntilUnregistered) {
     win32::Win32HotkeyRegistration registration;
     MessageOnlyWindow window;
-    ASSERT_TRUE(registration.Register(window.handle(), hooklib::kModifierCtrl, 'Q'));
+    ASSERT_TRUE(registration.Register(window.handle(), hooklib::kModifierCtrl, 'Q', true));
     TapKeys({VK_CONTROL, 'Q'});
     EXPECT_EQ(HotkeysWithin(window.hwnd(), 1000ms), std::vector<WPARAM>{kTriggerHotkeyId})
         << "keys sent as input come as WM_HOTKEY";
@@ -79,14 +79,43 @@ TEST(Win32HotkeyRegistrationTest, TheCombinationComesAsWMHotkeyUntilUnregistered
     EXPECT_TRUE(HotkeysWithin(window.hwnd(), 300ms).empty());
 }
 
+// A held key: its key-down again and again, as the keyboard's auto-repeat sends it, then one
+// key-up.
+void HoldKey(WORD key, int downs) {
+    std::vector<INPUT> inputs(static_cast<std::size_t>(downs) + 1);
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+    }
+    inputs.back().ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+TEST(Win32HotkeyRegistrationTest, AHeldKeyComesAsOneHotkeyForEachAutoRepeatWithoutNoRepeat) {
+    win32::Win32HotkeyRegistration registration;
+    MessageOnlyWindow window;
+    ASSERT_TRUE(registration.Register(window.handle(), hooklib::kModifierNone, VK_F8, false));
+    HoldKey(VK_F8, 4);
+    EXPECT_EQ(HotkeysWithin(window.hwnd(), 1000ms).size(), 4U);
+    registration.Unregister(window.handle());
+
+    // Taken where the system knows the flag. Wine 8 takes it and sends the repeats all the same,
+    // so what it changes is seen on Windows only; the controller makes one press of either.
+    EXPECT_TRUE(registration.Register(window.handle(), hooklib::kModifierNone, VK_F8, true));
+    registration.Unregister(window.handle());
+}
+
 TEST(Win32HotkeyRegistrationTest, ACombinationAnotherWindowHoldsIsRefused) {
     win32::Win32HotkeyRegistration registration;
     MessageOnlyWindow holder;
     MessageOnlyWindow second;
-    ASSERT_TRUE(registration.Register(holder.handle(), hooklib::kModifierCtrlAlt, VK_F9));
-    EXPECT_FALSE(registration.Register(second.handle(), hooklib::kModifierCtrlAlt, VK_F9));
+    ASSERT_TRUE(registration.Register(holder.handle(), hooklib::kModifierCtrlAlt, VK_F9, true));
+    for (const bool noRepeat : {true, false}) {
+        EXPECT_FALSE(
+            registration.Register(second.handle(), hooklib::kModifierCtrlAlt, VK_F9, noRepeat));
+    }
     registration.Unregister(holder.handle());
-    EXPECT_TRUE(registration.Register(second.handle(), hooklib::kModifierCtrlAlt, VK_F9));
+    EXPECT_TRUE(registration.Register(second.handle(), hooklib::kModifierCtrlAlt, VK_F9, false));
     registration.Unregister(second.handle());
 }
 

@@ -33,10 +33,11 @@ constexpr INT_PTR kNeverMapped = 0x10;
 constexpr DWORD kWaitMs = 10000;
 constexpr wchar_t kTestTaskbarClass[] = L"HushpaneTestTaskbar";
 constexpr wchar_t kShellProperty[] = L"HushpaneTestShell";
-// Handled on the shell's thread: marks the end of what was queued before it, and answers
-// TB_ISBUTTONHIDDEN for the test without it counting as a request.
+// Handled on the shell's thread: marks the end of what was queued before it, answers
+// TB_ISBUTTONHIDDEN for the test without it counting as a request, and holds the queue.
 constexpr UINT kIdleMarker = WM_APP;
 constexpr UINT kIsHiddenQuery = WM_APP + 1;
+constexpr UINT kHoldQueue = WM_APP + 2;
 
 struct ToolbarButton {
     int command;
@@ -68,6 +69,10 @@ struct ShellFaults {
     int getButtonFailsAt = -1;
     // The button whose record points its text at memory that is not there.
     int textUnmappedFor = 0;
+    // The index whose TB_GETBUTTON stops the shell's thread until Thaw, the first `stalls` times
+    // it is asked for; the record is written once the thread runs again.
+    int getButtonStallsAt = -1;
+    int stalls = 0;
 };
 
 // A taskbar window with a real comctl32 toolbar in it, on a thread of their own. The toolbar's
@@ -93,7 +98,11 @@ class TestShell {
     NotificationAreaWindows windows() const {
         return {win32::FromHwnd(taskbar_), win32::FromHwnd(toolbar_)};
     }
+    // Lets the thread go on from one stop.
     void Thaw() { SetEvent(thaw_); }
+    // From now until Thaw the shell's thread answers what is sent to it but leaves what is
+    // posted to it in its queue, as a thread does that waits on a call of its own.
+    void HoldQueueUntilThaw() { PostMessageW(taskbar_, kHoldQueue, 0, 0); }
     // True once the shell's thread has dealt with everything sent or posted to it before.
     bool WaitUntilIdle() {
         ResetEvent(idle_);
@@ -172,6 +181,9 @@ class TestShell {
             case kIsHiddenQuery:
                 return CallWindowProcW(shell->toolbarProc_, shell->toolbar_, TB_ISBUTTONHIDDEN,
                                        wParam, 0);
+            case kHoldQueue:
+                shell->TakeOnlySentMessagesUntilThaw();
+                return 0;
             case WM_SIZE:
                 // The system's own layouts carry the window's size; ours carry none.
                 if (lParam == 0) {
@@ -184,6 +196,14 @@ class TestShell {
         }
     }
 
+    void TakeOnlySentMessagesUntilThaw() {
+        while (MsgWaitForMultipleObjects(1, &thaw_, FALSE, INFINITE, QS_SENDMESSAGE) !=
+               WAIT_OBJECT_0) {
+            MSG msg;
+            PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+    }
+
     LRESULT Request(UINT message, WPARAM wParam, LPARAM lParam) {
         {
             const std::lock_guard<std::mutex> lock(mutex_);
@@ -191,6 +211,11 @@ class TestShell {
             if (message == TB_GETBUTTON) recordBuffers_.push_back(lParam);
         }
         if (requestsSeen_++ == faults_.answeredBeforeFreezing) WaitForSingleObject(thaw_, INFINITE);
+        if (message == TB_GETBUTTON && static_cast<int>(wParam) == faults_.getButtonStallsAt &&
+            faults_.stalls > 0) {
+            --faults_.stalls;
+            WaitForSingleObject(thaw_, INFINITE);
+        }
         if (message == TB_GETBUTTON && static_cast<int>(wParam) == faults_.getButtonFailsAt) {
             return 0;
         }
@@ -205,7 +230,8 @@ class TestShell {
     std::vector<ToolbarButton> buttons_;
     ShellFaults faults_;
     HANDLE created_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    HANDLE thaw_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    // Each Thaw lets one stop go.
+    HANDLE thaw_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
     HANDLE idle_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     DWORD threadId_ = 0;
     HWND taskbar_ = nullptr;
@@ -344,7 +370,26 @@ TEST(Win32NotificationAreaTest, HidesAndShowsButtonsAndHasTheTaskbarLayTheAreaOu
     }
     EXPECT_TRUE(shell.IsHidden(1));
     EXPECT_FALSE(shell.IsHidden(2));
-    EXPECT_EQ(shell.TaskbarLayouts(), (std::vector<Received>{Sent(WM_SIZE, SIZE_RESTORED)}));
+    ASSERT_TRUE(shell.WaitUntilIdle());
+    EXPECT_EQ(shell.TaskbarLayouts(), (std::vector<Received>{Sent(WM_SIZE, SIZE_RESTORED),
+                                                             Posted(WM_SIZE, SIZE_RESTORED)}));
+}
+
+TEST(Win32NotificationAreaTest, TheLastPressHasTheLastWordThoughTheShellGetsToItsQueueLate) {
+    TestShell shell({{1, L"QQ"}, {2, L"Mail"}});
+    win32::Win32NotificationArea area;
+    RealTrayPass pass(shell, area);
+    pass.Hide();
+    ASSERT_TRUE(shell.WaitUntilIdle());
+
+    shell.HoldQueueUntilThaw();
+    pass.Show();
+    pass.Hide();
+    EXPECT_EQ(pass.HiddenButtons(), (std::vector<std::int32_t>{1, 2}));
+    shell.Thaw();
+    ASSERT_TRUE(shell.WaitUntilIdle());
+    EXPECT_TRUE(shell.IsHidden(1)) << "the show's posted copy came last";
+    EXPECT_TRUE(shell.IsHidden(2)) << "the show's posted copy came last";
 }
 
 struct HungShellCase {
@@ -406,6 +451,26 @@ TEST(Win32NotificationAreaTest, AShellThatStopsAnsweringIsAskedNothingMoreAndGet
             VirtualFree(reinterpret_cast<void*>(buffers[0]), 0, MEM_RELEASE);
         }
     }
+}
+
+TEST(Win32NotificationAreaTest, AStallingShellIsLeftOneBufferThatLaterListingsReuse) {
+    TestShell shell({{1, L"QQ"}, {2, L"Mail"}}, {.getButtonStallsAt = 1, .stalls = 2});
+    win32::Win32NotificationArea area;
+    for (int stall = 0; stall < 2; ++stall) {
+        EXPECT_EQ(ListButtons(area, shell), (std::vector<TrayButton>{{1, "QQ", false}}));
+        // The record owed is written into the buffer now, after its listing has gone.
+        shell.Thaw();
+        ASSERT_TRUE(shell.WaitUntilIdle());
+    }
+    EXPECT_EQ(ListButtons(area, shell),
+              (std::vector<TrayButton>{{1, "QQ", false}, {2, "Mail", false}}));
+
+    const std::vector<LPARAM> buffers = shell.RecordBuffers();
+    ASSERT_EQ(buffers.size(), 6u);
+    for (const LPARAM buffer : buffers) EXPECT_EQ(buffer, buffers[0]);
+    // Still the shell's: it is kept for the listings to come.
+    EXPECT_EQ(MemoryState(buffers[0]), static_cast<DWORD>(MEM_COMMIT));
+    VirtualFree(reinterpret_cast<void*>(buffers[0]), 0, MEM_RELEASE);
 }
 
 TEST(Win32NotificationAreaTest, ANoticeWhoseAnswerRanOutOfTimeIsPostedAsWell) {
