@@ -26,13 +26,13 @@ class AllKeysDown final : public SystemKeyState {
     bool IsKeyDown(std::uint32_t /*virtualKey*/) const override { return true; }
 };
 
-// A press and its release: two events, one report.
+// A press and its release: two events, two reports (the press and its key-up).
 void BM_KeyPressAndRelease(benchmark::State& state) {
     InputClassifier classifier;
     const AllKeysDown system;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(classifier.OnKey(kKeyDownMessage, kVkA, system));
-        benchmark::DoNotOptimize(classifier.OnKey(kKeyUpMessage, kVkA, system));
+        benchmark::DoNotOptimize(classifier.OnKey(kKeyDownMessage, kVkA, 0, system));
+        benchmark::DoNotOptimize(classifier.OnKey(kKeyUpMessage, kVkA, 0, system));
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }
@@ -42,9 +42,9 @@ BENCHMARK(BM_KeyPressAndRelease);
 void BM_KeyAutoRepeat(benchmark::State& state) {
     InputClassifier classifier;
     const AllKeysDown system;
-    benchmark::DoNotOptimize(classifier.OnKey(kKeyDownMessage, kVkA, system));
+    benchmark::DoNotOptimize(classifier.OnKey(kKeyDownMessage, kVkA, 0, system));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(classifier.OnKey(kKeyDownMessage, kVkA, system));
+        benchmark::DoNotOptimize(classifier.OnKey(kKeyDownMessage, kVkA, 0, system));
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -50,8 +50,8 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION) {
         const auto& event = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
         const AsyncKeyState system;
-        if (const auto notification =
-                g_classifier.OnKey(static_cast<std::uint32_t>(wParam), event.vkCode, system)) {
+        if (const auto notification = g_classifier.OnKey(static_cast<std::uint32_t>(wParam),
+                                                         event.vkCode, event.time, system)) {
             PostToTarget(*notification);
         }
     }

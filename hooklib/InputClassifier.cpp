@@ -7,6 +7,11 @@ namespace hushpane::hooklib {
 
 namespace {
 
+// A held key repeats at least this often: Windows' longest delay before the first repeat is a
+// second, its slowest rate about two and a half a second.
+// https://learn.microsoft.com/en-us/windows/win32/api/winuser/nf-winuser-systemparametersinfoa
+constexpr std::uint32_t kLongestRepeatGapMs = 1200;
+
 bool IsKeyDownMessage(std::uint32_t message) {
     return message == kKeyDownMessage || message == kSysKeyDownMessage;
 }
@@ -50,6 +55,7 @@ std::uint32_t NormaliseVirtualKey(std::uint32_t virtualKey) {
 }
 
 std::optional<Notification> InputClassifier::OnKey(std::uint32_t message, std::uint32_t virtualKey,
+                                                   std::uint32_t time,
                                                    const SystemKeyState& system) {
     if (virtualKey >= kVirtualKeyCount) {
         return std::nullopt;
@@ -70,12 +76,17 @@ std::optional<Notification> InputClassifier::OnKey(std::uint32_t message, std::u
 
     // The set is kept per physical key (left and right Ctrl apart), so letting go of one side
     // does not make the other side's auto-repeat look like a new press. A down for a key we
-    // think is held is still a new press when the system says the key was up before it: we
-    // missed its key-up, and that must not swallow this press. The system is only asked when
-    // our set says "held", which keeps the common path to a bit test.
+    // think is held is still a new press when we missed its key-up, which must not swallow
+    // this press: the system then says the key was up before it, and the key has not repeated
+    // for longer than any auto-repeat waits. Both must say so: Wine reads a held key as up
+    // once the window it went to is gone, as after a hide. The system is only asked when our
+    // set says "held", which keeps the common path to a bit test.
     const std::uint32_t reported = NormaliseVirtualKey(virtualKey);
-    const bool repeat = down_.test(virtualKey) && system.IsKeyDown(reported);
+    const bool repeat =
+        down_.test(virtualKey) &&
+        (time - lastDownAt_[virtualKey] <= kLongestRepeatGapMs || system.IsKeyDown(reported));
     down_.set(virtualKey);
+    lastDownAt_[virtualKey] = time;
     if (repeat) {
         return std::nullopt;
     }

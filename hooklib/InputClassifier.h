@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <optional>
@@ -32,15 +33,18 @@ class SystemKeyState {
 // each of those keys once. Not thread-safe: only the hook thread uses it.
 class InputClassifier {
   public:
-    // message is WM_KEYDOWN/WM_SYSKEYDOWN/WM_KEYUP/WM_SYSKEYUP; virtualKey is as the hook saw it.
+    // message is WM_KEYDOWN/WM_SYSKEYDOWN/WM_KEYUP/WM_SYSKEYUP; virtualKey and time (the
+    // system's millisecond tick of the event) are as the hook saw them.
     std::optional<Notification> OnKey(std::uint32_t message, std::uint32_t virtualKey,
-                                      const SystemKeyState& system);
+                                      std::uint32_t time, const SystemKeyState& system);
 
     // Forgets every key seen down, for a fresh hook session.
     void Reset() { down_.reset(); }
 
   private:
     std::bitset<kVirtualKeyCount> down_;
+    // When each key seen down last went down or repeated.
+    std::array<std::uint32_t, kVirtualKeyCount> lastDownAt_{};
 };
 
 // Decides whether a low-level mouse message becomes a notification: a middle-button press as a

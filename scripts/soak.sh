@@ -3,15 +3,26 @@
 # populated desktop, pressed many times with Esc through SendInput; counts the presses after
 # which the test windows did not reach their new state within 5 s, and prints the memory and
 # handles of Hushpane.exe and tray_shell.exe at the start, every 1000 presses and at the end.
+# A press that did nothing or ran twice leaves the windows as they were, so the count of lost
+# presses is the count of presses that went out of step with the user's.
 # Prints figures only; goals: no press lost, memory and handles flat.
 #
-# Usage: scripts/soak.sh [PRESSES]   (default 10000)
+# Usage: scripts/soak.sh [--load[=N]] [PRESSES]   (default 10000 presses)
+#   --load  keeps the machine busy throughout with N processes that spin on the processor
+#           (default twice the processors), as a loaded machine at logon or during a build.
 # With HUSHPANE_BIN naming a folder of built x64 programs, those are run and nothing is built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+usage() { echo "usage: $0 [--load[=N]] [PRESSES]" >&2; exit 2; }
+load=0
+case "${1:-}" in
+    --load) load=$((2 * $(nproc))); shift ;;
+    --load=*) load=${1#--load=}; shift ;;
+esac
+case "$load" in '' | *[!0-9]*) usage ;; esac
 presses=${1:-10000}
 case "$presses" in
-    '' | *[!0-9]* | 0) echo "usage: $0 [PRESSES]" >&2; exit 2 ;;
+    '' | *[!0-9]* | 0) usage ;;
 esac
 
 built=${HUSHPANE_BIN:-}
@@ -22,7 +33,12 @@ fi
 # The driver installs the program from its own folder, the copy below.
 unset HUSHPANE_BIN
 source "$root/scripts/wine-env.sh"
-trap wine_env_stop EXIT
+spinners=()
+stop_all() {
+    [ ${#spinners[@]} -gt 0 ] && kill "${spinners[@]}" 2>/dev/null
+    wine_env_stop
+}
+trap stop_all EXIT
 wine_env_start
 
 # The programs run from a copy in this run's own folder: on the Linux side their command
@@ -69,6 +85,13 @@ report_checkpoint() {
 }
 
 echo "Soak: $presses presses of Esc; a press is lost when the test windows do not change within 5 s"
+if [ "$load" -gt 0 ]; then
+    echo "Load: $load processes spinning on $(nproc) processors throughout"
+    for _ in $(seq "$load"); do
+        bash -c 'while :; do :; done' &
+        spinners+=($!)
+    done
+fi
 started=$(date +%s)
 # Through a file, as wine_run does: the services Wine starts would hold a pipe open.
 timeout $((presses * 6 + 600)) "$WINE" "$bin/soak_driver.exe" "$presses" "$acks" \
@@ -90,5 +113,6 @@ status=0
 wait "$driver" || status=$?
 echo "start: $start_figures"
 echo "end:   $end_figures"
+echo "out of step: $(grep -c ' lost$' "$log" || true) of $presses presses (did nothing or ran twice)"
 echo "soak: driver exit $status after $(($(date +%s) - started)) s"
 exit "$status"

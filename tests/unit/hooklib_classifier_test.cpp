@@ -33,12 +33,17 @@ class ListedKeys final : public SystemKeyState {
     const std::set<std::uint32_t>& down_;
 };
 
+// Each step comes this long after the one before unless it says otherwise: as fast as a
+// keyboard's auto-repeat.
+constexpr std::uint32_t kStepGapMs = 30;
+
 struct Step {
     std::uint32_t message;
     std::uint32_t virtualKey;
     // Keys the system reads as down while this event is hooked (it has not counted this one).
     std::set<std::uint32_t> systemDown;
     std::optional<Notification> expected;
+    std::uint32_t gapMs = kStepGapMs;
 };
 
 Step Down(std::uint32_t vk, std::set<std::uint32_t> systemDown,
@@ -58,6 +63,10 @@ Step SysUp(std::uint32_t vk, std::optional<Notification> expected = std::nullopt
 
 Notification Key(std::uintptr_t modifiers, std::uint32_t vk) {
     return {modifiers, static_cast<std::intptr_t>(vk)};
+}
+Step After(std::uint32_t gapMs, Step step) {
+    step.gapMs = gapMs;
+    return step;
 }
 Notification Released(std::uint32_t vk) {
     return {kModifierNone, static_cast<std::intptr_t>(vk), kHookKeyUpMessage};
@@ -83,9 +92,16 @@ std::vector<KeyScenario> KeyScenarios() {
         {"PressAfterReleaseReportedAgain",
          {Down(kVkA, {}, Key(none, kVkA)), Up(kVkA, Released(kVkA)),
           Down(kVkA, {}, Key(none, kVkA))}},
-        // The key-up happened where we could not see it; the system knows the key was up.
+        // The key-up happened where we could not see it; the system knows the key was up, and
+        // the key has not repeated for longer than any auto-repeat waits.
         {"MissedKeyUpDoesNotEatNextPress",
-         {Down(kVkEscape, {}, Key(none, kVkEscape)), Down(kVkEscape, {}, Key(none, kVkEscape))}},
+         {Down(kVkEscape, {}, Key(none, kVkEscape)),
+          After(2000, Down(kVkEscape, {}, Key(none, kVkEscape)))}},
+        // Wine reads a held key as up once the window it went to has gone (as after a hide):
+        // its auto-repeats are still no presses.
+        {"RepeatsTheSystemReadsAsUpReportedOnce",
+         {Down(kVkEscape, {}, Key(none, kVkEscape)), Down(kVkEscape, {}, kNothing),
+          After(1000, Down(kVkEscape, {}, kNothing)), Up(kVkEscape, Released(kVkEscape))}},
         // A key already held when the hooks went in shows up first as an auto-repeat.
         {"KeyHeldBeforeHookingReportedOnce",
          {Down(kVkA, {kVkA}, Key(none, kVkA)), Down(kVkA, {kVkA}, kNothing)}},
@@ -148,10 +164,12 @@ class KeyClassification : public testing::TestWithParam<KeyScenario> {};
 TEST_P(KeyClassification, ReportsEachStepAsExpected) {
     InputClassifier classifier;
     int index = 0;
+    std::uint32_t time = 0xFFFFF000;  // the tick wraps during the steps
     for (const Step& step : GetParam().steps) {
         SCOPED_TRACE("step " + std::to_string(index++));
         const ListedKeys system(step.systemDown);
-        EXPECT_EQ(classifier.OnKey(step.message, step.virtualKey, system), step.expected);
+        time += step.gapMs;
+        EXPECT_EQ(classifier.OnKey(step.message, step.virtualKey, time, system), step.expected);
     }
 }
 
@@ -162,12 +180,13 @@ TEST(HooklibClassifierReset, ForgetsHeldKeys) {
     InputClassifier classifier;
     const std::set<std::uint32_t> nothingDown;
     const std::set<std::uint32_t> aDown{kVkA};
-    ASSERT_TRUE(classifier.OnKey(kKeyDownMessage, kVkA, ListedKeys(nothingDown)).has_value());
-    ASSERT_FALSE(classifier.OnKey(kKeyDownMessage, kVkA, ListedKeys(aDown)).has_value());
+    ASSERT_TRUE(classifier.OnKey(kKeyDownMessage, kVkA, 10, ListedKeys(nothingDown)).has_value());
+    ASSERT_FALSE(classifier.OnKey(kKeyDownMessage, kVkA, 20, ListedKeys(aDown)).has_value());
 
     classifier.Reset();
 
-    EXPECT_EQ(classifier.OnKey(kKeyDownMessage, kVkA, ListedKeys(aDown)), Key(kModifierNone, kVkA));
+    EXPECT_EQ(classifier.OnKey(kKeyDownMessage, kVkA, 30, ListedKeys(aDown)),
+              Key(kModifierNone, kVkA));
 }
 
 struct MouseCase {

@@ -60,16 +60,17 @@ class TargetWindow {
 
     HWND get() const { return window_; }
 
-    // Collects notifications until `expected` have come (or the timeout), then listens a while
-    // longer so that surplus ones are caught too.
-    std::vector<Report> Collect(std::size_t expected) const {
+    // Collects notifications (or key-ups) until `expected` have come (or the timeout), then
+    // listens a while longer so that surplus ones are caught too.
+    std::vector<Report> Collect(std::size_t expected,
+                                UINT reportMessage = kHookNotifyMessage) const {
         std::vector<Report> reports;
         auto deadline = steady_clock::now() + kArrivalTimeout;
         bool settling = false;
         while (true) {
             MSG message{};
             while (PeekMessageW(&message, window_, 0, 0, PM_REMOVE)) {
-                if (message.message == kHookNotifyMessage) {
+                if (message.message == reportMessage) {
                     reports.push_back({message.wParam, message.lParam});
                 } else {
                     DispatchMessageW(&message);
@@ -239,6 +240,13 @@ TEST_F(HookLibraryTest, AutoRepeatReportedOnceAndReleaseReArms) {
     SendKeys({Down(kVkA), Down(kVkA), Down(kVkA), Up(kVkA), Down(kVkA), Up(kVkA)});
     EXPECT_EQ(target_.Collect(2),
               (std::vector{KeyReport(kModifierNone, kVkA), KeyReport(kModifierNone, kVkA)}));
+}
+
+TEST_F(HookLibraryTest, ReportsEachKeyUpOfAKeyItSawGoDownOnce) {
+    ASSERT_TRUE(setHook_(target_.get(), 1));
+    SendKeys({Up(kVkA), Down(kVkEscape), Down(kVkEscape), Up(kVkEscape), Up(kVkEscape)});
+    EXPECT_EQ(target_.Collect(1, kHookKeyUpMessage),
+              (std::vector{KeyReport(kModifierNone, kVkEscape)}));
 }
 
 TEST_F(HookLibraryTest, ReportsHeldModifiersWithNormalisedCodes) {
