@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/Paths.h"
 #include "hiding/ClearedScreens.h"
 #include "hiding/TrayHider.h"
 #include "platform/win32/HwndConversion.h"
@@ -68,13 +69,6 @@ struct KnownIcon {
     UINT uid = 0;
 };
 
-std::wstring OwnFolder() {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    return folder.substr(0, folder.find_last_of(L"\\/") + 1);
-}
-
 // bench_icon_programs.exe copied under one file name per program, into a folder of this run's
 // that goes, copies and all, with the object.
 class ProgramCopies {
@@ -85,7 +79,7 @@ class ProgramCopies {
         folder_ = std::wstring(temp) + L"hushpane-shell-drawn-bench-" +
                   std::to_wstring(GetCurrentProcessId()) + L"\\";
         if (!CreateDirectoryW(folder_.c_str(), nullptr)) return;
-        const std::wstring original = OwnFolder() + kIconProgramFile;
+        const std::wstring original = (hushpane::e2e::OwnFolder() / kIconProgramFile).wstring();
         for (int program = 1; program <= kPrograms; ++program) {
             wchar_t name[MAX_PATH] = {};
             std::swprintf(name, MAX_PATH, kCopyNameFormat, program);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../tests/tray_shell/TrayShellFacts.h"
+#include "harness/Paths.h"
 #include "hiding/ClearedScreens.h"
 #include "hiding/TrayHider.h"
 #include "platform/win32/Owners.h"
@@ -39,20 +40,13 @@ constexpr SIZE_T kTextReadBytes = 255;
 constexpr char kVolumeGbk[] = "\xD2\xF4\xC1\xBF";
 constexpr char kNetworkGbk[] = "\xB1\xBE\xB5\xD8\xC1\xAC\xBD\xD3";
 
-std::wstring OwnFolder() {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder = path;
-    return folder.substr(0, folder.find_last_of(L"\\/") + 1);
-}
-
 // tray_shell.exe with N plain buttons, ended when this goes.
 class TrayShell {
   public:
     explicit TrayShell(int buttons) {
-        std::wstring commandLine = L"\"" + OwnFolder() + hushpane::trayshell::kProgramFile +
-                                   L"\" " + hushpane::trayshell::kButtonCountOption +
-                                   std::to_wstring(buttons);
+        std::wstring commandLine =
+            L"\"" + (hushpane::e2e::OwnFolder() / hushpane::trayshell::kProgramFile).wstring() +
+            L"\" " + hushpane::trayshell::kButtonCountOption + std::to_wstring(buttons);
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         PROCESS_INFORMATION info{};

@@ -81,8 +81,15 @@ void ToggleController::HandleNotification(const QueuedMessage& message) {
         triggerKeyDown_ = KeyOf(message);
         return;
     }
-    if (message.message == HookNotifyMessage && IsPress(message)) {
-        RunPress(message);
+    if (IsKeyPress(message)) {
+        // Set before the press runs: a WM_HOTKEY of this key that its box's loop takes belongs
+        // to it.
+        triggerKeyDown_ = KeyOf(message);
+        RunPress(/*byMouse=*/false);
+        return;
+    }
+    if (message.message == HookNotifyMessage && ModifierOf(message) == settings_.MouseCode) {
+        RunPress(/*byMouse=*/true);
         return;
     }
     actions_.UserInput();
@@ -97,40 +104,34 @@ void ToggleController::HandleHotkey(std::uint32_t time) {
     // screen is cleared.
     if (pressRunning_ || NextToggleHides_ != 0) return;
     RunShow();
-    lateNotificationAwaited_ = true;
     unheardHotkeyAt_ = time;
 }
 
 bool ToggleController::IsOfHeardPress(std::uint32_t time) const {
     if (triggerKeyDown_ != 0) return true;
     // Went down before the library saw the key come up last: while a press it heard held it.
-    return triggerReleased_ && !IsLater(time, triggerReleasedAt_);
+    return triggerReleasedAt_ && !IsLater(time, *triggerReleasedAt_);
 }
 
 void ToggleController::KeyReleased(const QueuedMessage& message) {
     const std::int32_t key = KeyOf(message);
     if (key != 0 && key == triggerKeyDown_) {
         triggerKeyDown_ = 0;
-        triggerReleased_ = true;
         triggerReleasedAt_ = message.time;
     }
-    if (key == settings_.HotkeyKey) lateNotificationAwaited_ = false;
+    if (key == settings_.HotkeyKey) unheardHotkeyAt_.reset();
 }
 
 bool ToggleController::IsLateNotificationOfHotkeyPress(const QueuedMessage& message) {
-    if (!lateNotificationAwaited_) return false;
+    if (!unheardHotkeyAt_) return false;
     // A modifier of the trigger's combination comes, late too, before the trigger's own key.
     if (message.message == HookNotifyMessage && !IsKeyPress(message) &&
         IsModifierKey(KeyOf(message))) {
         return false;
     }
     // Any other input first means the library heard the user since: what comes now is new.
-    lateNotificationAwaited_ = false;
-    return IsKeyPress(message) && message.time - unheardHotkeyAt_ < kLateNotificationLimitMs;
-}
-
-bool ToggleController::IsPress(const QueuedMessage& message) const {
-    return IsKeyPress(message) || ModifierOf(message) == settings_.MouseCode;
+    const std::uint32_t unheardAt = *std::exchange(unheardHotkeyAt_, std::nullopt);
+    return IsKeyPress(message) && message.time - unheardAt < kLateNotificationLimitMs;
 }
 
 bool ToggleController::IsKeyPress(const QueuedMessage& message) const {
@@ -145,12 +146,9 @@ bool ToggleController::IsKeyForOwnBox(const QueuedMessage& message) {
            IsKeyThatClosesBox(ModifierOf(message), KeyOf(message)) && boxes_.IsOwnBoxInFront();
 }
 
-void ToggleController::RunPress(const QueuedMessage& message) {
-    const bool byKey = IsKeyPress(message);
-    // Set before the press runs: a WM_HOTKEY of this key that its box's loop takes belongs to it.
-    if (byKey) triggerKeyDown_ = KeyOf(message);
+void ToggleController::RunPress(bool byMouse) {
     pressRunning_ = true;
-    lastPressByMouse_ = !byKey;
+    lastPressByMouse_ = byMouse;
     hiding_ = NextToggleHides_ != 0;
     actions_.SetWindowsHidden(hiding_);
     if (hiding_) {
@@ -175,14 +173,9 @@ void ToggleController::RunPress(const QueuedMessage& message) {
 }
 
 void ToggleController::RunShow() {
-    // Nothing to bring back: the screen shows already.
-    if (NextToggleHides_ != 0) return;
-    // As if by the trigger's key: the show may set the foreground where the system lets it.
-    RunPress(QueuedMessage{kNoWindow, HookNotifyMessage,
-                           static_cast<std::uintptr_t>(settings_.HotkeyModifier),
-                           static_cast<std::intptr_t>(settings_.HotkeyKey)});
-    // No key of the library's is down for it.
-    triggerKeyDown_ = 0;
+    // Nothing to bring back: the screen shows already. As if by the trigger's key, the show may
+    // set the foreground where the system lets it.
+    if (NextToggleHides_ == 0) RunPress(/*byMouse=*/false);
 }
 
 void ToggleController::SessionEnding() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "hiding/ToggleActions.h"
 #include "hiding/TriggerHotkey.h"
@@ -65,10 +66,9 @@ class ToggleController {
     void KeyReleased(const QueuedMessage& message);
     // The trigger's notification of a press that an unheard WM_HOTKEY already ran.
     bool IsLateNotificationOfHotkeyPress(const QueuedMessage& message);
-    bool IsPress(const QueuedMessage& message) const;
     bool IsKeyPress(const QueuedMessage& message) const;
     bool IsKeyForOwnBox(const QueuedMessage& message);
-    void RunPress(const QueuedMessage& message);
+    void RunPress(bool byMouse);
     void RunShow();
     void ShowNow();
 
@@ -89,13 +89,11 @@ class ToggleController {
     // The key of the last press by key while the library has not seen it come up; 0 when none.
     std::int32_t triggerKeyDown_ = 0;
     // When the library last saw the key of a press by key come up, once it has.
-    bool triggerReleased_ = false;
-    std::uint32_t triggerReleasedAt_ = 0;
-    // A WM_HOTKEY the library had not heard ran a show at that time. The library's own
-    // notification of that press may still come (a hook the system stopped waiting for runs
-    // late), and is then no press of its own.
-    bool lateNotificationAwaited_ = false;
-    std::uint32_t unheardHotkeyAt_ = 0;
+    std::optional<std::uint32_t> triggerReleasedAt_;
+    // When a WM_HOTKEY the library had not heard ran a show, until other input comes. The
+    // library's own notification of that press may still come (a hook the system stopped
+    // waiting for runs late), and is then no press of its own.
+    std::optional<std::uint32_t> unheardHotkeyAt_;
 };
 
 }  // namespace hushpane

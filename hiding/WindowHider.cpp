@@ -25,10 +25,10 @@ void WindowHider::HideWindows(ClearedScreen& screen, bool hideFloating) {
     // As the shell is now: one restarted since our start has a new taskbar.
     const ShellsOwnWindows shell(windows_);
     windows_.EnumerateTopLevelWindows([this, hideFloating, &shell, &screen](WindowHandle window) {
-        if (IsShowStillQueued(window)) {
+        if (const RecordedWindow* queued = ShowStillQueued(window)) {
             // Hidden only until its program catches up with the last show: taken again as it
             // was, whatever the filter says now, or it would come up on the cleared screen.
-            screen.windows.push_back(*FindAskedBack(window));
+            screen.windows.push_back(*queued);
             return;
         }
         if (hideFloating) {
@@ -110,14 +110,14 @@ void WindowHider::ShowWindows(ClearedScreen& screen, bool foregroundRight) {
     screen.frontWindow = kNoWindow;
 }
 
-std::vector<RecordedWindow>::const_iterator WindowHider::FindAskedBack(WindowHandle window) const {
-    return std::find_if(askedBack_.begin(), askedBack_.end(),
-                        [window](const RecordedWindow& asked) { return asked.handle == window; });
-}
-
-bool WindowHider::IsShowStillQueued(WindowHandle window) const {
-    const auto asked = FindAskedBack(window);
-    return asked != askedBack_.end() && IsSameWindow(windows_, *asked) && !windows_.IsShown(window);
+const RecordedWindow* WindowHider::ShowStillQueued(WindowHandle window) const {
+    const auto asked = std::find_if(
+        askedBack_.begin(), askedBack_.end(),
+        [window](const RecordedWindow& recorded) { return recorded.handle == window; });
+    if (asked == askedBack_.end() || !IsSameWindow(windows_, *asked) || windows_.IsShown(window)) {
+        return nullptr;
+    }
+    return &*asked;
 }
 
 void WindowHider::ShowLeftoverWindows(const std::vector<RecordedWindow>& windows) {

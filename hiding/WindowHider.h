@@ -52,10 +52,9 @@ class WindowHider {
     void ListIfEligible(WindowHandle window, bool spareUntitled, const ShellsOwnWindows& shell,
                         ClearedScreen& screen);
 
-    // Whether the last show asked window back and its program has not shown it yet: its show
-    // still waits in a busy program's queue.
-    bool IsShowStillQueued(WindowHandle window) const;
-    std::vector<RecordedWindow>::const_iterator FindAskedBack(WindowHandle window) const;
+    // The window as the last show asked it back, if its program has not shown it yet: its
+    // show still waits in a busy program's queue. Null otherwise.
+    const RecordedWindow* ShowStillQueued(WindowHandle window) const;
 
     WindowManager& windows_;
     StackRestorer stack_;

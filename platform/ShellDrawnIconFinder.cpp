@@ -1,10 +1,11 @@
 #include "platform/ShellDrawnIconFinder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <set>
 #include <string_view>
+
+#include "platform/GuidText.h"
 
 namespace hushpane {
 namespace {
@@ -20,21 +21,6 @@ std::string FoldedFileName(std::string_view path) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
     return name;
-}
-
-// "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}", the only form the shell writes.
-bool IsGuid(const std::string& text) {
-    constexpr std::string_view kPattern = "{00000000-0000-0000-0000-000000000000}";
-    if (text.size() != kPattern.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (kPattern[i] != '0') {
-            if (c != kPattern[i]) return false;
-        } else if (!std::isxdigit(static_cast<unsigned char>(c))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // A listed icon this program can name to the shell.
@@ -55,7 +41,7 @@ std::optional<ListedIcon> ReadEntry(const NotifyIconListEntry& entry) {
     listed.icon.executable = *entry.executablePath;
     if (entry.uid) {
         listed.icon.uid = *entry.uid;
-    } else if (entry.iconGuid && IsGuid(*entry.iconGuid)) {
+    } else if (entry.iconGuid && GuidTextBytes(*entry.iconGuid)) {
         listed.icon.guid = *entry.iconGuid;
     } else {
         return std::nullopt;

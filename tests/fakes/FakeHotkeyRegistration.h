@@ -22,6 +22,8 @@ class FakeHotkeyRegistration : public HotkeyRegistration {
         bool operator==(const Combination&) const = default;
     };
     std::optional<Combination> registered;
+    // Whether that registration sends one WM_HOTKEY however long the key is held.
+    bool registeredWithoutRepeats = false;
 
     bool Register(WindowHandle /*window*/, std::int32_t modifiers, std::uint16_t virtualKey,
                   bool noRepeat) override {
@@ -29,6 +31,7 @@ class FakeHotkeyRegistration : public HotkeyRegistration {
         log_.Add("hotkey on " + std::to_string(modifiers) + "+" + std::to_string(virtualKey));
         if (heldByAnotherProgram) return false;
         registered = Combination{modifiers, virtualKey};
+        registeredWithoutRepeats = noRepeat;
         return true;
     }
     void Unregister(WindowHandle /*window*/) override {

@@ -347,6 +347,7 @@ TEST(ToggleControllerTest, TheHotkeyIsClaimedWithoutAutoRepeatsWhereTheSystemKno
         t.registration.knowsNoRepeat = knowsNoRepeat;
         t.controller.HandleQueuedMessage(Notify(0, 27));
         EXPECT_TRUE(t.hotkey.IsRegistered());
+        EXPECT_EQ(t.registration.registeredWithoutRepeats, knowsNoRepeat);
         // A held key's repeats, where the system sends them: no show until the key comes up.
         t.controller.HandleQueuedMessage(kHotkey);
         EXPECT_EQ(t.Shows(), 0);
